@@ -1,0 +1,40 @@
+#include "platform/core/Random.h"
+
+#include <random>
+
+#include "platform/core/Clock.h"
+
+namespace engine {
+namespace {
+std::mt19937& generator() {
+    static std::mt19937 g(12345u);
+    return g;
+}
+}  // namespace
+
+void Random::seed(std::uint32_t s) { generator().seed(s); }
+
+void Random::reseedFromTicks() {
+    // Fold the 64-bit tick count into the seed so that nearby ticks give different sequences.
+    const auto t = static_cast<std::uint64_t>(TickClock::ticks());
+    seed(static_cast<std::uint32_t>(t ^ (t >> 32)));
+}
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    std::uniform_int_distribution<int> d(lo, hi - 1);
+    return d(generator());
+}
+
+float Random::range(float lo, float hi) {
+    if (hi <= lo) return lo;
+    // Closed range: draw on a 2^24 grid that includes both ends.
+    constexpr std::uint32_t kSteps = 1u << 24;
+    std::uniform_int_distribution<std::uint32_t> d(0, kSteps);
+    const float t = static_cast<float>(d(generator())) / static_cast<float>(kSteps);
+    return lo + (hi - lo) * t;
+}
+
+float Random::value() { return range(0.0f, 1.0f); }
+
+}  // namespace engine
