@@ -1,0 +1,120 @@
+#include "platform/audio/sdl/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kInitialChannels = 16;
+constexpr int kChannelGrowth = 8;
+
+int toMixVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixer> m(new SdlMixer());
+    const int got = Mix_AllocateChannels(kInitialChannels);
+    m->channelUsed_.assign(static_cast<std::size_t>(std::max(got, 0)), false);
+    return m;
+}
+
+SdlMixer::~SdlMixer() {
+    // At program exit SDL may already have been shut down; then there is nothing left to close.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixer::channelFor(AudioSourceId source) {
+    if (auto it = channels_.find(source); it != channels_.end()) return it->second;
+    auto free = std::find(channelUsed_.begin(), channelUsed_.end(), false);
+    if (free == channelUsed_.end()) {
+        const int wanted = static_cast<int>(channelUsed_.size()) + kChannelGrowth;
+        const int got = Mix_AllocateChannels(wanted);
+        if (got <= static_cast<int>(channelUsed_.size())) return -1;
+        channelUsed_.resize(static_cast<std::size_t>(got), false);
+        free = std::find(channelUsed_.begin(), channelUsed_.end(), false);
+    }
+    *free = true;
+    const int channel = static_cast<int>(free - channelUsed_.begin());
+    channels_[source] = channel;
+    return channel;
+}
+
+Mix_Chunk* SdlMixer::chunkFor(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.file()); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
+    if (!chunk) {
+        Log::write("audio clip could not be decoded: " + clip.path() + " (" + Mix_GetError() + ")");
+    }
+    chunks_.emplace(clip.file(), chunk);
+    return chunk;
+}
+
+void SdlMixer::play(AudioSourceId source, const std::string& sourceName, const AudioClip& clip,
+                    bool loop, float volume) {
+    const int channel = channelFor(source);
+    if (channel < 0) {
+        Log::write("no mixer channel for the audio source on '" + sourceName + "'");
+        return;
+    }
+    Mix_HaltChannel(channel);
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(channel, toMixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::write("audio clip could not be played: " + clip.path() + " (" + Mix_GetError() + ")");
+    }
+}
+
+void SdlMixer::stop(AudioSourceId source) {
+    if (auto it = channels_.find(source); it != channels_.end()) Mix_HaltChannel(it->second);
+}
+
+bool SdlMixer::isPlaying(AudioSourceId source) const {
+    auto it = channels_.find(source);
+    return it != channels_.end() && Mix_Playing(it->second) != 0;
+}
+
+void SdlMixer::setVolume(AudioSourceId source, float volume) {
+    if (auto it = channels_.find(source); it != channels_.end()) {
+        Mix_Volume(it->second, toMixVolume(volume));
+    }
+}
+
+void SdlMixer::release(AudioSourceId source) {
+    auto it = channels_.find(source);
+    if (it == channels_.end()) return;
+    Mix_HaltChannel(it->second);
+    channelUsed_[static_cast<std::size_t>(it->second)] = false;
+    channels_.erase(it);
+}
+
+}  // namespace engine

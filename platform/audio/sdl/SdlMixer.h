@@ -1,0 +1,42 @@
+#pragma once
+// The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
+// clip file kept until the device closes. Made by Audio::useSdl().
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Mixer.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlMixer : public Mixer {
+  public:
+    // Opens the sound device; null, with `error` set, when it cannot.
+    static std::unique_ptr<SdlMixer> open(std::string& error);
+    ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    void play(AudioSourceId source, const std::string& sourceName, const AudioClip& clip, bool loop,
+              float volume) override;
+    void stop(AudioSourceId source) override;
+    bool isPlaying(AudioSourceId source) const override;
+    void setVolume(AudioSourceId source, float volume) override;
+    void release(AudioSourceId source) override;
+
+  private:
+    SdlMixer() = default;
+    // The channel of the source, taking a free one (and growing the mixer) on first use; -1 when
+    // none can be had.
+    int channelFor(AudioSourceId source);
+    Mix_Chunk* chunkFor(const AudioClip& clip);
+
+    std::map<AudioSourceId, int> channels_;
+    std::vector<bool> channelUsed_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for a file SDL could not decode
+};
+
+}  // namespace engine

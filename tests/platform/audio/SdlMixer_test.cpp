@@ -1,0 +1,98 @@
+// The SDL2_mixer backend on SDL's dummy sound driver, and the fallback when no device opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/headless/HeadlessMixer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "tests/platform/audio/TestWav.h"
+
+using namespace engine;
+using namespace audio_test;
+
+namespace {
+
+// Sets an environment variable for the scope, then restores the old value.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_.empty()) {
+            ::unsetenv(name_);
+        } else {
+            ::setenv(name_, old_.c_str(), 1);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::string old_;
+};
+
+class SdlMixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeClip(dir.path(), "audio/music/loop", 2.0);
+        writeClip(dir.path(), "audio/fx/correct", 0.3);
+        AudioClips::setRoot(dir.path().string());
+    }
+    void TearDown() override {
+        Audio::useHeadless();
+        AudioClips::setRoot("");
+    }
+
+    TempFolder dir;
+};
+
+TEST_F(SdlMixerTest, PlaysAndStopsOnTheDummyDriver) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LogCapture log;
+    if (!Audio::useSdl()) GTEST_SKIP() << "no sound device: " << log.lines().back();
+    ASSERT_TRUE(Audio::usingSdl());
+    HeadlessMixer::get().clearHistory();
+
+    World world;
+    auto& music = world.createObject("MusicManager").addComponent<AudioSource>();
+    auto& fx = world.createObject("fx").addComponent<AudioSource>();
+    music.setClip(AudioClips::load("audio/music/loop"));
+    music.setLoop(true);
+    music.setVolume(0.5f);
+    music.play();
+    fx.setClip(AudioClips::load("audio/fx/correct"));
+    fx.play();
+    EXPECT_TRUE(music.isPlaying()) << "a loop plays until stopped";
+    music.setMute(true);
+    EXPECT_TRUE(music.isPlaying()) << "muted is still playing";
+    music.stop();
+    EXPECT_FALSE(music.isPlaying());
+    music.play();
+    EXPECT_TRUE(music.isPlaying());
+
+    world.destroy(music.gameObject());
+    world.step(0.01f);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_TRUE(HeadlessMixer::get().history().empty()) << "the device mixer was in use";
+}
+
+TEST_F(SdlMixerTest, NoDeviceFallsBackToHeadlessWithALogLine) {
+    Audio::useHeadless();
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    EXPECT_FALSE(Audio::useSdl());
+    EXPECT_FALSE(Audio::usingSdl());
+    EXPECT_EQ(&Audio::mixer(), &HeadlessMixer::get());
+    EXPECT_EQ(log.count("sound device could not be opened"), 1);
+}
+
+}  // namespace
