@@ -1,0 +1,237 @@
+#include "platform/storage/Preferences.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <system_error>
+#include <variant>
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+using Stored = std::variant<int, float, std::string>;
+
+// The file is a small JSON document:
+//   {"format": 1, "values": {"music": {"int": 1}, "savedSticker1x": {"float": 1.5}}}
+// Floats that JSON cannot hold (NaN, infinities) are written as the strings "nan", "inf", "-inf".
+constexpr int kFormat = 1;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+struct Store {
+    std::string file;
+    std::map<std::string, Stored, std::less<>> values;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+nlohmann::json floatToJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return static_cast<double>(f);
+}
+
+bool floatFromJson(const nlohmann::json& j, float& out) {
+    if (j.is_number()) {
+        double d = j.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan") {
+        out = std::numeric_limits<float>::quiet_NaN();
+    } else if (s == "inf" || s == "-inf") {
+        out = s[0] == '-' ? -std::numeric_limits<float>::infinity()
+                          : std::numeric_limits<float>::infinity();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Parses the file's text; returns false (with a reason) when anything in it is not as written.
+bool parse(const std::string& text, std::map<std::string, Stored, std::less<>>& out,
+           std::string& reason) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        reason = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat ||
+        !doc.contains("values") || !doc["values"].is_object()) {
+        reason = "not a preference file";
+        return false;
+    }
+    std::map<std::string, Stored, std::less<>> values;
+    for (const auto& [key, entry] : doc["values"].items()) {
+        if (!entry.is_object() || entry.size() != 1) {
+            reason = "bad entry for key \"" + key + "\"";
+            return false;
+        }
+        const auto only = entry.cbegin();
+        const std::string& type = only.key();
+        const nlohmann::json& v = only.value();
+        if (type == "int" && v.is_number_integer()) {
+            bool fits = v.is_number_unsigned()
+                            ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                            : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (!fits) {
+                reason = "int out of range for key \"" + key + "\"";
+                return false;
+            }
+            values[key] = static_cast<int>(v.get<std::int64_t>());
+        } else if (type == "float") {
+            float f = 0;
+            if (!floatFromJson(v, f)) {
+                reason = "bad float for key \"" + key + "\"";
+                return false;
+            }
+            values[key] = f;
+        } else if (type == "string" && v.is_string()) {
+            values[key] = v.get<std::string>();
+        } else {
+            reason = "bad entry for key \"" + key + "\"";
+            return false;
+        }
+    }
+    out = std::move(values);
+    return true;
+}
+
+std::string serialize(const std::map<std::string, Stored, std::less<>>& values) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, v] : values) {
+        if (const int* i = std::get_if<int>(&v)) {
+            entries[key] = {{"int", *i}};
+        } else if (const float* f = std::get_if<float>(&v)) {
+            entries[key] = {{"float", floatToJson(*f)}};
+        } else {
+            entries[key] = {{"string", std::get<std::string>(v)}};
+        }
+    }
+    nlohmann::json doc = {{"format", kFormat}, {"values", std::move(entries)}};
+    // Text that is not valid UTF-8 cannot go into JSON as it stands; such bytes are replaced.
+    return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+void persist() {
+    Store& s = store();
+    if (s.file.empty()) return;
+    std::string text = serialize(s.values);
+    std::string error;
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (!AtomicFile::write(s.file, bytes, error)) {
+        Log::write("preferences not saved: " + error);
+    }
+}
+
+template <typename T>
+T read(std::string_view key, T fallback) {
+    const auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+}
+
+void assign(std::string_view key, Stored value) {
+    auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    persist();
+}
+
+}  // namespace
+
+void Preferences::open(const std::string& folderPath) {
+    Store& s = store();
+    std::string folder = folderPath.empty() ? "./" : folderPath;
+    if (folder.back() != '/') folder += '/';
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    s.file = folder + std::string(kFileName);
+    s.values.clear();
+
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    switch (AtomicFile::read(s.file, kMaxFileBytes, bytes, error)) {
+        case AtomicFile::ReadStatus::Missing:
+            return;
+        case AtomicFile::ReadStatus::Ok:
+            break;
+        default:
+            Log::write("preferences damaged, starting empty: " + error);
+            return;
+    }
+    std::string reason;
+    if (!parse(std::string(bytes.begin(), bytes.end()), s.values, reason)) {
+        Log::write("preferences damaged, starting empty: " + s.file + ": " + reason);
+    }
+}
+
+void Preferences::close() {
+    store().file.clear();
+    store().values.clear();
+}
+
+int Preferences::getInt(std::string_view key, int fallback) {
+    return read<int>(key, fallback);
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) {
+    return read<float>(key, fallback);
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) {
+    return read<std::string>(key, std::string(fallback));
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    assign(key, value);
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    assign(key, value);
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    assign(key, std::string(value));
+}
+
+bool Preferences::hasKey(std::string_view key) {
+    return store().values.contains(key);
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    auto& values = store().values;
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    values.erase(it);
+    persist();
+}
+
+void Preferences::deleteAll() {
+    store().values.clear();
+    persist();
+}
+
+std::string Preferences::filePath() {
+    return store().file;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// What the two save files have in common: where they live, the library name their class
+// records carry, how a read reports its outcome, and the crash-safe write.
+//
+// Both files are streams of the .NET binary serializer (MS-NRBF) and are written and read
+// through platform/storage's NRBF reader and writer.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// File names inside the app data folder. The full path is the folder's path (which ends with a
+// separator) with the name appended directly: engine::DataFolder::path() + kPlayerInfoFileName.
+inline constexpr std::string_view kPlayerInfoFileName = "playerInfo.dat";
+inline constexpr std::string_view kStickerFileName = "sticker.dat";
+
+// Save files larger than this are refused unread.
+inline constexpr std::size_t kMaxSaveFileBytes = 16 * 1024 * 1024;
+
+// The outcome of decoding bytes or loading a file.
+template <typename T>
+struct LoadResult {
+    std::optional<T> value;  // set only when the whole record was read
+    bool missing = false;    // a load found no file at the path (not an error)
+    std::string error;       // why a stream or a file was refused
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+class SaveFile {
+  public:
+    // The full name of the code library our classes belong to, as the serializer spells it:
+    // "<name>, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", where <name> is the
+    // configuration value "save.library". Files written by another build of the classes may
+    // carry another name; they are read all the same.
+    static std::string libraryName();
+
+    // Writes `bytes` to `path` through a temporary file and a rename. A failure is logged and
+    // leaves the old file as it was.
+    static bool write(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+    // Reads the file at `path`. Missing: result.missing. Unreadable: result.error, logged.
+    static LoadResult<std::vector<std::uint8_t>> read(const std::string& path);
+};
+
+}  // namespace shell

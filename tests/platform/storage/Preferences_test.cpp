@@ -1,0 +1,134 @@
+#include "platform/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        Preferences::open(dir_);
+    }
+    void TearDown() override {
+        Preferences::close();
+        fs::remove_all(dir_);
+    }
+
+    std::string file() const { return (fs::path(dir_) / Preferences::kFileName).string(); }
+    void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveReopeningWithTheirTypes) {
+    Preferences::setInt("music", 2);
+    Preferences::setInt("numberOfStickers", std::numeric_limits<int>::min());
+    Preferences::setFloat("savedSticker1x", 0.1f);
+    Preferences::setFloat("savedSticker1y", -3.3f);
+    Preferences::setFloat("odd", std::numeric_limits<float>::infinity());
+    Preferences::setString("jsonversion", "v\"7\"\n\xc3\xa9");
+    Preferences::setInt("gone", 5);
+    Preferences::deleteKey("gone");
+    Preferences::setFloat("retyped", 1.5f);
+    Preferences::setInt("retyped", 3);
+
+    Preferences::open(dir_);
+
+    EXPECT_EQ(Preferences::getInt("music"), 2);
+    EXPECT_EQ(Preferences::getInt("numberOfStickers"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::getFloat("savedSticker1x"), 0.1f);
+    EXPECT_EQ(Preferences::getFloat("savedSticker1y"), -3.3f);
+    EXPECT_TRUE(std::isinf(Preferences::getFloat("odd")));
+    EXPECT_EQ(Preferences::getString("jsonversion"), "v\"7\"\n\xc3\xa9");
+    EXPECT_FALSE(Preferences::hasKey("gone"));
+    EXPECT_EQ(Preferences::getInt("retyped"), 3);
+    // Absent keys and keys of another type read as the fallback.
+    EXPECT_EQ(Preferences::getInt("absent"), 0);
+    EXPECT_EQ(Preferences::getFloat("absent"), 0.0f);
+    EXPECT_EQ(Preferences::getString("absent"), "");
+    EXPECT_EQ(Preferences::getInt("absent", 1), 1);
+    EXPECT_EQ(Preferences::getFloat("music", 9.5f), 9.5f);
+    EXPECT_EQ(Preferences::getString("music", "x"), "x");
+
+    Preferences::deleteAll();
+    Preferences::open(dir_);
+    EXPECT_FALSE(Preferences::hasKey("music"));
+}
+
+TEST_F(PreferencesTest, InterruptedOrFailedWriteKeepsTheOldValues) {
+    Preferences::setInt("music", 1);
+    const std::string temp = AtomicFile::temporaryPath(file());
+
+    // A crash mid-write leaves half a temporary file; the stored file is untouched.
+    writeFile(temp, "{\"format\": 1, \"values\": {\"music\": {\"int\"");
+    Preferences::open(dir_);
+    EXPECT_EQ(Preferences::getInt("music"), 1);
+
+    // A write that cannot complete (here the temporary file cannot be created) is logged and
+    // leaves the stored file as it was.
+    fs::remove(temp);
+    fs::create_directory(temp);
+    LogCapture log;
+    Preferences::setInt("music", 2);
+    EXPECT_TRUE(log.contains("preferences not saved"));
+    EXPECT_EQ(Preferences::getInt("music"), 2);  // the running game keeps its value
+    Preferences::open(dir_);
+    EXPECT_EQ(Preferences::getInt("music"), 1);
+
+    fs::remove(temp);
+    Preferences::setInt("music", 2);
+    Preferences::open(dir_);
+    EXPECT_EQ(Preferences::getInt("music"), 2);
+}
+
+TEST_F(PreferencesTest, DamagedFileIsLoggedAndReadAsEmpty) {
+    const std::string cases[] = {
+        "",
+        "{\"format\": 1, \"values\": {\"music\": {\"int\": 1}",
+        "\x01\xff\x02garbage",
+        "[1, 2, 3]",
+        "{\"format\": \"1\", \"values\": {}}",
+        "{\"format\": 2, \"values\": {}}",
+        "{\"format\": 1, \"values\": {\"music\": {\"int\": 4294967297}}}",
+        "{\"format\": 1, \"values\": {\"music\": {\"int\": 18446744073709551615}}}",
+        "{\"format\": 1, \"values\": {\"music\": {\"int\": \"1\"}}}",
+        "{\"format\": 1, \"values\": {\"x\": {\"float\": 1e300}}}",
+        "{\"format\": 1, \"values\": {\"x\": {\"float\": 1, \"int\": 1}}}",
+        "{\"format\": 1, \"values\": {\"x\": {\"blob\": 1}}}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        writeFile(file(), text);
+        LogCapture log;
+        Preferences::open(dir_);
+        EXPECT_TRUE(log.contains("preferences damaged"));
+        EXPECT_FALSE(Preferences::hasKey("music"));
+        EXPECT_FALSE(Preferences::hasKey("x"));
+
+        // The store goes on working and replaces the damaged file.
+        Preferences::setInt("music", 7);
+        Preferences::open(dir_);
+        EXPECT_EQ(Preferences::getInt("music"), 7);
+    }
+}
+
+}  // namespace
+}  // namespace engine
