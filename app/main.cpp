@@ -1,6 +1,9 @@
 // learning-game: command line, backend choice and the frame loop.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +13,56 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/headless/Screenshot.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Resources.h"
+#include "platform/render/sdl/TtfFonts.h"
+#include "platform/sdl/SdlWindow.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+    g_stop = 1;
+}
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A frame never advances the game by more than this, however long the machine stalled.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+bool writeScreenshot(engine::World& world, const std::string& path) {
+    std::string error;
+    if (engine::Screenshot::write(world, path, error)) return true;
+    std::fprintf(stderr, "cannot write screenshot %s: %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+// Headless: 60 frames per game second, as fast as the machine allows.
+void runHeadless(engine::World& world, const app::Options& options) {
+    const long frames =
+        options.seconds ? static_cast<long>(*options.seconds / kFrameSeconds + 0.5) : -1;
+    for (long f = 0; (frames < 0 || f < frames) && !g_stop; ++f) {
+        world.step(kFrameSeconds);
+    }
+}
+
+// Windowed: the real clock's frame time (capped), drawn after each step, until the window is
+// closed or the game time given by --seconds has passed.
+void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!g_stop) {
+        if (!window.pumpEvents()) break;
+        const auto now = Clock::now();
+        const float dt =
+            std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        world.step(dt);
+        window.drawFrame(world);
+        if (options.seconds && world.clock().time() >= *options.seconds) break;
+    }
+}
 
 }  // namespace
 
@@ -34,6 +79,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read config file %s\n", options->configFile->c_str());
         return 2;
     }
+    if (options->assetsDir) engine::Resources::setAssetsFolder(*options->assetsDir);
+
+    // The window first, so the scene is built for the real screen size. Headless runs keep the
+    // 1024 x 768 reference screen and never start SDL video.
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options->headless) {
+        window = engine::SdlWindow::open(engine::Config::get("app.productName", "Learning Game"),
+                                         engine::Screen::kReferenceWidth,
+                                         engine::Screen::kReferenceHeight, error);
+        if (!window) {
+            std::fprintf(stderr, "cannot open the window: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+    }
 
     engine::World world;
     if (options->seed) {
@@ -46,6 +105,11 @@ int main(int argc, char** argv) {
         });
     }
 
+    // ---- Audio backend ------------------------------------------------------------------------
+    // The sound device is chosen here, before the first scene is built: the SDL mixer when a
+    // window is open, the headless (recording) mixer with --headless.
+    // -------------------------------------------------------------------------------------------
+
     scenes::registerAll();
     const std::string first = options->scene.value_or(scenes::kFirstScene);
     if (!world.loadSceneNow(first)) {
@@ -55,11 +119,16 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    const long frames =
-        options->seconds ? static_cast<long>(*options->seconds / kFrameSeconds + 0.5) : -1;
-    for (long f = 0; (frames < 0 || f < frames) && !g_stop; ++f) {
-        world.step(kFrameSeconds);
+    if (window) {
+        runWindowed(world, *window, *options);
+    } else {
+        runHeadless(world, *options);
     }
+
+    bool ok = true;
+    if (options->screenshot) ok = writeScreenshot(world, *options->screenshot);
     world.quit();
-    return 0;
+    window.reset();
+    engine::TtfFonts::shutdown();
+    return ok ? 0 : 1;
 }

@@ -1,12 +1,15 @@
 #include "scenes/Scenes.h"
 
 #include "platform/core/World.h"
+#include "scenes/DemoScene.h"
 
 namespace scenes {
 
 void registerAll() {
     // An empty scene: the engine alone, for smoke runs of the frame loop.
     engine::World::registerScene("Empty", [](engine::World&) {});
+    // A picture, a label and a button: the drawing and the window at work.
+    DemoScene::registerScene();
 }
 
 }  // namespace scenes

@@ -1,0 +1,92 @@
+#include "platform/render/Resources.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/core/Config.h"
+#include "platform/core/Log.h"
+#include "platform/render/sdl/PictureFile.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    std::string explicitFolder;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::set<std::string, std::less<>> missing;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+std::string executableFolder() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0) return "./";
+    std::filesystem::path exe(std::string(buffer, static_cast<std::size_t>(n)));
+    return exe.parent_path().string();
+}
+
+std::string withSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string Resources::assetsFolder() {
+    if (!store().explicitFolder.empty()) return withSlash(store().explicitFolder);
+    std::string configured = Config::get("assets.dir", "");
+    if (!configured.empty()) return withSlash(configured);
+    return withSlash(executableFolder() + "/assets");
+}
+
+void Resources::setAssetsFolder(std::string folder) {
+    store().explicitFolder = std::move(folder);
+    clearCache();
+}
+
+std::string Resources::path(std::string_view relative) {
+    return assetsFolder() + std::string(relative);
+}
+
+std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
+    Store& s = store();
+    if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
+    if (s.missing.count(name)) return nullptr;
+
+    const std::string base = path("pictures/") + std::string(name);
+    std::string error;
+    for (const char* extension : {".svg", ".png"}) {
+        const std::string file = base + extension;
+        if (!std::filesystem::exists(file)) continue;
+        if (auto image = PictureFile::read(file, error)) {
+            auto sprite = Sprite::fromImage(std::string(name), std::move(*image));
+            if (sprite) {
+                s.sprites.emplace(std::string(name), sprite);
+                return sprite;
+            }
+            error = "empty picture";
+        }
+    }
+    s.missing.emplace(name);
+    Log::write("picture missing: " + std::string(name) +
+               (error.empty() ? std::string() : " (" + error + ")"));
+    return nullptr;
+}
+
+void Resources::clearCache() {
+    store().sprites.clear();
+    store().missing.clear();
+}
+
+std::string Resources::fontPath() {
+    return path("fonts/game.ttf");
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The content that comes with the application, read from the assets folder.
+//
+// The assets folder is decided here and nowhere else, in this order:
+//   1. setAssetsFolder() (the app's `--assets DIR`);
+//   2. the configuration value "assets.dir" (environment LG_ASSETS_DIR or a config file);
+//   3. the folder "assets" next to the running executable.
+// Inside it: pictures/NAME.svg (or .png), fonts/game.ttf, audio/....wav.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+class Resources {
+  public:
+    // The assets folder, always with a trailing '/'.
+    static std::string assetsFolder();
+    // An empty text returns to the default rule. Drops the cached pictures.
+    static void setAssetsFolder(std::string folder);
+    // The assets folder followed by `relative`.
+    static std::string path(std::string_view relative);
+
+    // The picture "NAME" from pictures/NAME.svg or pictures/NAME.png ("ui/button-play").
+    // Loaded once and shared. A missing or unreadable picture is null, with one log line for
+    // each name.
+    static std::shared_ptr<Sprite> loadSprite(std::string_view name);
+    static void clearCache();
+
+    // The game's font file.
+    static std::string fontPath();
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UiInputField.h"
+#include "platform/render/sdl/SdlDrawTarget.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kFrameMillis = 16;
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
+                                           std::string& error) {
+    // One pointer: touches are handled as fingers, never doubled as mouse events or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!w->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (!w->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::write(std::string("window: renderer ") + info.name + (w->vsync_ ? ", vsync" : ""));
+    }
+    w->target_ = std::make_unique<SdlDrawTarget>(w->renderer_);
+    SDL_StartTextInput();
+    w->updateScreenSize();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    target_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::updateScreenSize() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Screen::setSize(w, h);
+}
+
+bool SdlWindow::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !quit_;
+}
+
+void SdlWindow::handle(const SDL_Event& e) {
+    // Window coordinates to renderer pixels (they differ on high-density displays).
+    int ww = 1;
+    int wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(ww > 0 ? ww : 1);
+    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(wh > 0 ? wh : 1);
+    PointerInput& pointer = PointerInput::get();
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointer.press(
+                    {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                pointer.moveTo(
+                    {static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointer.release(
+                    {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                pointer.press({e.tfinger.x * static_cast<float>(Screen::width()),
+                               e.tfinger.y * static_cast<float>(Screen::height())});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                pointer.moveTo({e.tfinger.x * static_cast<float>(Screen::width()),
+                                e.tfinger.y * static_cast<float>(Screen::height())});
+            }
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                pointer.release({e.tfinger.x * static_cast<float>(Screen::width()),
+                                 e.tfinger.y * static_cast<float>(Screen::height())});
+            }
+            break;
+        case SDL_TEXTINPUT:
+            UiInputField::typeText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) UiInputField::backspace();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::drawFrame(World& world) {
+    SceneRenderer::render(world, *target_);
+    if (!vsync_) {
+        const Uint32 now = SDL_GetTicks();
+        if (now - lastPresent_ < kFrameMillis) SDL_Delay(kFrameMillis - (now - lastPresent_));
+    }
+    SDL_RenderPresent(renderer_);
+    lastPresent_ = SDL_GetTicks();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The windowed backend: SDL video, one resizable window with a vsync renderer, and the event
+// pump that feeds the engine.
+//
+// Events, each pumpEvents():
+//   mouse left button and the first finger  -> PointerInput press / moveTo / release, in the
+//                                              renderer's pixels (origin top left);
+//   typed text, backspace                    -> the focused UiInputField;
+//   the window's size changed                -> Screen::setSize (the camera and the UI canvases
+//                                              follow, stretching the reference frame);
+//   the close button                         -> pumpEvents() returns false.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class SdlDrawTarget;
+class World;
+
+class SdlWindow {
+  public:
+    // Starts the SDL video subsystem and opens the window. Null (with `error`) on failure.
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
+                                           std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Handles every pending event; false once the window was asked to close.
+    bool pumpEvents();
+    // Draws the world's frame and shows it (waits for the display's refresh with vsync; without
+    // vsync the frame is held to about 60 a second).
+    void drawFrame(World& world);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool hasVsync() const { return vsync_; }
+
+  private:
+    SdlWindow() = default;
+    void handle(const SDL_Event& event);
+    void updateScreenSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawTarget> target_;
+    bool vsync_ = false;
+    bool quit_ = false;
+    bool fingerDown_ = false;
+    long long finger_ = 0;
+    unsigned lastPresent_ = 0;
+};
+
+}  // namespace engine
