@@ -13,10 +13,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Resources.h"
 #include "platform/render/sdl/TtfFonts.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/web/HttpPumpSystem.h"
+#include "platform/web/LinkOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/Scenes.h"
 
@@ -80,6 +86,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->assetsDir) engine::Resources::setAssetsFolder(*options->assetsDir);
+    engine::AudioClips::setRoot(engine::Resources::assetsFolder());
+    if (options->dataDir) engine::DataFolder::set(*options->dataDir);
+    engine::Preferences::open(engine::DataFolder::path());
 
     // The window first, so the scene is built for the real screen size. Headless runs keep the
     // 1024 x 768 reference screen and never start SDL video.
@@ -105,10 +114,17 @@ int main(int argc, char** argv) {
         });
     }
 
-    // ---- Audio backend ------------------------------------------------------------------------
-    // The sound device is chosen here, before the first scene is built: the SDL mixer when a
-    // window is open, the headless (recording) mixer with --headless.
-    // -------------------------------------------------------------------------------------------
+    world.system<engine::HttpPumpSystem>();
+
+    // The sound device is chosen before the first scene is built: the SDL mixer when a window
+    // is open (without a device the game plays on silently), the recording mixer with --headless.
+    // Links leave the app only from a real window; headless runs log them instead.
+    if (window) {
+        engine::Audio::useSdl();
+        engine::LinkOpener::setDesktopEnabled(true);
+    } else {
+        engine::Audio::useHeadless();
+    }
 
     scenes::registerAll();
     const std::string first = options->scene.value_or(scenes::kFirstScene);
@@ -128,6 +144,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (options->screenshot) ok = writeScreenshot(world, *options->screenshot);
     world.quit();
+    engine::Audio::shutdown();
     window.reset();
     engine::TtfFonts::shutdown();
     return ok ? 0 : 1;

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
@@ -51,7 +53,10 @@ void build(engine::World& world) {
     button.addComponent<engine::UiRect>(engine::Vec2{220, 96});
     button.addComponent<engine::UiImage>(
         pictureOr("ui/button", 220, 96, {0.2f, 0.45f, 0.85f, 1.0f}));
-    button.addComponent<engine::UiButton>().onClick = [] {
+    auto& sound = button.addComponent<engine::AudioSource>();
+    sound.setClip(engine::AudioClips::load("audio/fx/correct"));
+    button.addComponent<engine::UiButton>().onClick = [ref = engine::refTo(&sound)] {
+        if (auto* s = ref.get()) s->play();
         if (DemoScene::buttonAction()) DemoScene::buttonAction()();
     };
     engine::GameObject& caption = world.createObject("caption", &button);

@@ -10,7 +10,7 @@ class DemoScene {
     static constexpr const char* kName = "Demo";
 
     static void registerScene();
-    // Called when the demo's button is clicked; empty by default.
+    // Called when the demo's button is clicked, after it has played its clip; empty by default.
     static std::function<void()>& buttonAction();
 };
 
