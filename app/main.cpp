@@ -25,6 +25,8 @@
 #include "platform/web/LinkOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/Scenes.h"
+#include "shell/MainAppManager.h"
+#include "shell/autoplay/Autoplay.h"
 
 namespace {
 
@@ -126,7 +128,9 @@ int main(int argc, char** argv) {
         engine::Audio::useHeadless();
     }
 
+    shell::Autoplay::setEnabled(options->autoplay);
     scenes::registerAll();
+    if (options->category) shell::MainAppManager::getOrCreate().setLevel(*options->category);
     const std::string first = options->scene.value_or(scenes::kFirstScene);
     if (!world.loadSceneNow(first)) {
         std::fprintf(stderr, "unknown scene %s\n", first.c_str());
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (options->screenshot) ok = writeScreenshot(world, *options->screenshot);
     world.quit();
+    if (options->autoplay) std::printf("%s\n", shell::Autoplay::summary().c_str());
     engine::Audio::shutdown();
     window.reset();
     engine::TtfFonts::shutdown();

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameScene.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void registerAll() {
     engine::World::registerScene("Empty", [](engine::World&) {});
     // A picture, a label and a button: the drawing and the window at work.
     DemoScene::registerScene();
+    GameScene::registerScene();
 }
 
 }  // namespace scenes

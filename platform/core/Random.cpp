@@ -15,9 +15,8 @@ std::mt19937& generator() {
 void Random::seed(std::uint32_t s) { generator().seed(s); }
 
 void Random::reseedFromTicks() {
-    // Fold the 64-bit tick count into the seed so that nearby ticks give different sequences.
-    const auto t = static_cast<std::uint64_t>(TickClock::ticks());
-    seed(static_cast<std::uint32_t>(t ^ (t >> 32)));
+    // The seed is the tick count's low 32 bits.
+    seed(static_cast<std::uint32_t>(static_cast<std::uint64_t>(TickClock::ticks())));
 }
 
 int Random::range(int lo, int hi) {

@@ -9,7 +9,7 @@ namespace engine {
 class Random {
 public:
     static void seed(std::uint32_t seed);
-    // Reseeds from TickClock::ticks().
+    // Reseeds from the low 32 bits of TickClock::ticks().
     static void reseedFromTicks();
 
     static int range(int minInclusive, int maxExclusive);

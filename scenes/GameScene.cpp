@@ -1,0 +1,164 @@
+#include "scenes/GameScene.h"
+
+#include <memory>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/message/MessageDispatcher.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiCanvas.h"
+#include "platform/render/UiImage.h"
+#include "platform/render/UiRect.h"
+#include "platform/render/UiText.h"
+#include "shell/AnswerVars.h"
+#include "shell/AudioFx.h"
+#include "shell/AudioManager.h"
+#include "shell/GameDecider.h"
+#include "shell/GameRegistry.h"
+#include "shell/MainAppManager.h"
+#include "shell/MusicManager.h"
+#include "shell/ParticleManager.h"
+#include "shell/QuestionAnswerAudio.h"
+#include "shell/QuestionManager.h"
+#include "shell/autoplay/Autoplay.h"
+#include "shell/autoplay/Autoplayer.h"
+#include "shell/placeholders/SharedCounters.h"
+
+namespace scenes {
+namespace {
+
+// Sorting orders, back to front.
+constexpr int kBackgroundOrder = -20;
+constexpr int kBoardOrder = -10;
+constexpr int kMascotOrder = 5;
+
+// The picture by name, or a plain rectangle of its size when the content is not there.
+std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int height,
+                                          engine::Color color) {
+    if (auto s = engine::Resources::loadSprite(name)) return s;
+    return engine::Sprite::solid(name, width, height, color);
+}
+
+// The category holder, the music and the button sound live across scenes; a game scene opened
+// on its own makes them.
+void startUpServices(engine::World& world) {
+    shell::MainAppManager::getOrCreate();
+    if (!shell::MusicManager::Instance()) {
+        engine::GameObject& music =
+            world.createObject(std::string(shell::MusicManager::kObjectName));
+        auto& source = music.addComponent<engine::AudioSource>();
+        source.setClip(engine::AudioClips::load("audio/music/loop"));
+        source.setLoop(true);
+        source.setVolume(0.5f);
+        music.addComponent<shell::MusicManager>();
+    }
+    if (!shell::AudioManager::Instance()) {
+        engine::GameObject& button = world.createObject("AudioManager");
+        button.addComponent<engine::AudioSource>().setClip(
+            engine::AudioClips::load("audio/fx/button"));
+        button.addComponent<shell::AudioManager>();
+    }
+}
+
+void buildGameManager(engine::World& world) {
+    engine::GameObject& manager = world.createObject("GameManager");
+    manager.addComponent<shell::GameDecider>();
+    manager.addComponent<shell::AnswerVars>();
+    if (!shell::GameRegistry::hasShared(shell::NumberScorePlaceholder::kSharedName)) {
+        manager.addComponent<shell::NumberScorePlaceholder>();
+    }
+    if (!shell::GameRegistry::hasShared(shell::MathLevelPlaceholder::kSharedName)) {
+        manager.addComponent<shell::MathLevelPlaceholder>();
+    }
+    shell::GameRegistry::addAllTo(manager);
+}
+
+void buildBoardAndMascot(engine::World& world) {
+    engine::GameObject& background = world.createObject("background");
+    background.transform().setPosition({5.12f, 3.84f, 5});
+    background
+        .addComponent<engine::SpriteRenderer>(
+            pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
+        .setSortingOrder(kBackgroundOrder);
+
+    engine::GameObject& board = world.createObject("gameboard");
+    board.transform().setPosition({5.12f, 3.6f, 4});
+    board
+        .addComponent<engine::SpriteRenderer>(
+            pictureOr("ui/gameboard", 920, 560, {0.2f, 0.45f, 0.3f, 1.0f}))
+        .setSortingOrder(kBoardOrder);
+
+    engine::GameObject& mascot = world.createObject("CharacterAvatarUI");
+    mascot.transform().setPosition({0.75f, 0.95f, 1});
+    mascot.transform().setLocalScale({0.5f, 0.5f, 1});
+    mascot.addComponent<engine::SpriteRenderer>().setSortingOrder(kMascotOrder);
+    auto& anim = mascot.addComponent<engine::Animator>();
+    anim.addState("Idle", {pictureOr("mascot/mascot-idle", 260, 300, {1, 0.8f, 0.3f, 1})});
+    anim.addState("Yes", {pictureOr("mascot/mascot-yes", 260, 300, {0.4f, 0.9f, 0.4f, 1})});
+    anim.addState("No", {pictureOr("mascot/mascot-no", 260, 300, {0.9f, 0.4f, 0.4f, 1})});
+}
+
+void buildChannels(engine::World& world) {
+    engine::GameObject& voice = world.createObject("QuestionAudio");
+    voice.addComponent<engine::AudioSource>();
+    voice.addComponent<shell::QuestionAnswerAudio>();
+
+    engine::GameObject& fx = world.createObject("AudioFx");
+    fx.addComponent<engine::AudioSource>();
+    fx.addComponent<shell::AudioFx>();
+}
+
+void buildOverlay(engine::World& world) {
+    engine::GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<engine::UiCanvas>();
+
+    engine::GameObject& line = world.createObject("QuestionText", &canvas);
+    line.transform().setLocalPosition({560, 722, 0});
+    auto& text = line.addComponent<engine::UiText>("", 40.0f);
+    text.setColor({0.1f, 0.15f, 0.4f, 1.0f});
+    line.addComponent<shell::QuestionManager>();
+
+    // Back to the level screen. The menus bring the scene buttons; until then this is the
+    // plain form of the game scene's home button.
+    engine::GameObject& home = world.createObject("HomeButton", &canvas);
+    home.transform().setLocalPosition({66, 702, 0});
+    home.addComponent<engine::UiRect>(engine::Vec2{96, 99});
+    home.addComponent<engine::UiImage>(
+        pictureOr("ui/button-home", 120, 124, {0.95f, 0.55f, 0.15f, 1.0f}));
+    home.addComponent<engine::UiButton>().onClick = [] {
+        shell::AudioManager::playPopButton();
+        engine::MessageDispatcher::get().send("OnSceneOver", 1.0f);
+        engine::world().loadScene("LevelScreenScene");
+    };
+}
+
+void build(engine::World& world) {
+    engine::GameObject& camera = world.createObject("Main Camera");
+    camera.transform().setPosition({5.12f, 3.84f, -10.0f});
+    camera.addComponent<engine::Camera>();
+
+    startUpServices(world);
+    buildBoardAndMascot(world);
+    buildChannels(world);
+    buildOverlay(world);
+    buildGameManager(world);
+
+    if (shell::Autoplay::enabled()) {
+        world.createObject("Autoplay").addComponent<shell::Autoplayer>();
+    }
+}
+
+}  // namespace
+
+void GameScene::registerScene() {
+    shell::ParticleManager::registerTemplates();
+    engine::World::registerScene(kName, build);
+}
+
+}  // namespace scenes

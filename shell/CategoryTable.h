@@ -1,0 +1,40 @@
+#pragma once
+// The one place where categories meet games: for each category of the level screen, the range
+// a game is drawn from (both ends included) and the game class chosen by the drawn value.
+// Categories 0 and 13 are play-all mode, which first draws a category from 1 to 12.
+#include <span>
+#include <string_view>
+
+namespace shell {
+
+struct GameByDraw {
+    int from;  // drawn values from..to (both included) choose the game
+    int to;
+    std::string_view game;  // class name
+};
+
+struct CategoryRow {
+    int category;
+    std::string_view meaning;
+    bool draws;   // false: the row has one game and takes no draw
+    int drawMin;  // both included
+    int drawMax;
+    std::span<const GameByDraw> games;
+};
+
+inline constexpr int kFirstCategory = 1;
+inline constexpr int kLastCategory = 12;
+
+// Rows for categories 1 to 12, in category order.
+std::span<const CategoryRow> categoryTable();
+// The row of a category, or nullptr outside 1 to 12.
+const CategoryRow* categoryRow(int category);
+// The game chosen by a drawn value (or the only game of a row without a draw); empty when the
+// value is outside the row's range.
+std::string_view gameForDraw(const CategoryRow& row, int drawn);
+// 0 (nothing chosen yet) and 13 play every category.
+constexpr bool isPlayAll(int category) {
+    return category == 0 || category == 13;
+}
+
+}  // namespace shell

@@ -1,0 +1,125 @@
+#include "shell/GameDecider.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/CategoryTable.h"
+#include "shell/GameRegistry.h"
+#include "shell/MainAppManager.h"
+#include "shell/QuestionGame.h"
+
+namespace shell {
+namespace {
+
+constexpr std::array<std::string_view, GameDecider::kGameCount> kGameClasses{
+    "SpellingGame",          "MultiplyGame",      "SynAntonyms",        "DigitalValues",
+    "AlphabetOrder",         "CoinCoutingGame",   "NoteCoutingGame",    "CoinRecognitionGame",
+    "NoteRecognitionGame",   "MathAddGame",       "MathAddMissingGame", "MathMinusGame",
+    "MathMiniusMissingGame", "OddNumberGame",     "EvenNumberGame",     "NegativeNumberGame",
+    "PositiveNumberGame",    "GreaterNumberGame", "LessNumberGame",     "TensesWord",
+    "TensesSentence",        "VerbGame",          "NounGame",           "AdjectiveGame",
+    "PunctuationGame",       "WhatTimeBasic",     "WhatTimeHalfHour",   "WhatTimeReads",
+    "WhatTimeHalfBasic",     "SetHourHand",       "SetMinute",
+};
+
+void setBoardDrawing(engine::GameObject& board, bool on) {
+    if (auto* sprite = board.getComponent<engine::SpriteRenderer>()) sprite->setEnabled(on);
+}
+
+}  // namespace
+
+bool GameDecider::playAll = false;
+
+GameDecider::QuestionFired& GameDecider::OnQuestionFired() {
+    static QuestionFired event;
+    return event;
+}
+
+GameDecider::QuestionFired& GameDecider::OnQuestionFinished() {
+    static QuestionFired event;
+    return event;
+}
+
+std::span<const std::string_view, GameDecider::kGameCount> GameDecider::gameClasses() {
+    return kGameClasses;
+}
+
+void GameDecider::onEnable() {
+    engine::GameObject* board = engine::world().find("gameboard");
+    gameboard_ = engine::refTo(board);
+    if (board) setBoardDrawing(*board, false);
+}
+
+void GameDecider::start() {
+    collectGames();
+    decideWhichGame();
+    playAll = false;
+}
+
+void GameDecider::collectGames() {
+    for (std::size_t i = 0; i < kGameCount; ++i) {
+        games_[i] = engine::refTo(GameRegistry::find(gameObject(), kGameClasses[i]));
+    }
+    collected_ = true;
+}
+
+QuestionGame* GameDecider::game(std::string_view className) const {
+    for (std::size_t i = 0; i < kGameCount; ++i) {
+        if (kGameClasses[i] == className) return games_[i].get();
+    }
+    return nullptr;
+}
+
+void GameDecider::decideWhichGame() {
+    engine::Random::reseedFromTicks();
+
+    MainAppManager* holder = MainAppManager::Instance();
+    if (!holder) {
+        engine::Log::write("GameDecider: no MainAppManager, no question asked");
+        return;
+    }
+    randomGame_ = holder->getLevel();
+
+    engine::GameObject* board = gameboard_.get();
+    if (!board) {
+        engine::Log::write("GameDecider: no gameboard, no question asked");
+        return;
+    }
+    setBoardDrawing(*board, true);
+
+    if (isPlayAll(randomGame_)) {
+        playAll = true;
+        randomGame_ = engine::Random::range(kFirstCategory, kLastCategory + 1);
+    }
+
+    if (const CategoryRow* row = categoryRow(randomGame_)) {
+        const int drawn =
+            row->draws ? engine::Random::range(row->drawMin, row->drawMax + 1) : row->drawMin;
+        const std::string_view className = gameForDraw(*row, drawn);
+        if (!collected_) collectGames();
+        QuestionGame* chosen = game(className);
+        if (!chosen) {
+            engine::Log::write("GameDecider: no " + std::string(className) +
+                               " on GameManager, no question asked");
+            return;
+        }
+        engine::Log::write("GameDecider: category " + std::to_string(randomGame_) + ", " +
+                           std::string(className));
+        chosen->SetupQuestion();
+    }
+    startQuestion();
+}
+
+void GameDecider::finishQuestion() {
+    OnQuestionFinished().raise();
+}
+
+void GameDecider::startQuestion() {
+    OnQuestionFired().raise();
+}
+
+}  // namespace shell

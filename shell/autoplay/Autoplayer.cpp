@@ -1,0 +1,103 @@
+#include "shell/autoplay/Autoplayer.h"
+
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/CircleCollider2D.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "shell/AnswerVars.h"
+#include "shell/GameDecider.h"
+#include "shell/NewTouch.h"
+#include "shell/RoutingTable.h"
+#include "shell/autoplay/Autoplay.h"
+
+namespace shell {
+namespace {
+
+const engine::Collider2D* tapCollider(const NewTouch& touch) {
+    const engine::GameObject& o = touch.gameObject();
+    const engine::Collider2D* c = nullptr;
+    if (colliderFor(touch.currentGame) == ColliderKind::Circle) {
+        c = o.getComponent<engine::CircleCollider2D>();
+    } else {
+        c = o.getComponent<engine::BoxCollider2D>();
+    }
+    return c && c->enabled() ? c : nullptr;
+}
+
+engine::Vec2 screenPointOf(const engine::Collider2D& c) {
+    const engine::Vec3 s = engine::Camera::mainView().worldToScreenPoint(c.worldCenter());
+    return {s.x, s.y};
+}
+
+bool onScreen(engine::Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
+           p.y <= static_cast<float>(engine::Screen::height());
+}
+
+int currentAnswer() {
+    engine::GameObject* manager = engine::world().find("GameManager");
+    AnswerVars* vars = manager ? manager->getComponent<AnswerVars>() : nullptr;
+    return vars ? vars->correctAnswer : 0;
+}
+
+}  // namespace
+
+void Autoplayer::onEnable() {
+    questionListener_ = GameDecider::OnQuestionFired().attach([] { Autoplay::countQuestion(); });
+    nextTapAt_ = engine::world().clock().time() + thinkSeconds;
+}
+
+void Autoplayer::onDisable() {
+    GameDecider::OnQuestionFired().detach(questionListener_);
+}
+
+engine::GameObject* Autoplayer::chooseTarget() {
+    const int answer = currentAnswer();
+    std::vector<engine::GameObject*> rightOnes;
+    std::vector<engine::GameObject*> wrongOnes;
+    for (NewTouch* touch : engine::world().findObjectsOfType<NewTouch>()) {
+        const engine::Collider2D* c = tapCollider(*touch);
+        if (!c || !onScreen(screenPointOf(*c))) continue;
+        (touch->answerNumber == answer ? rightOnes : wrongOnes).push_back(&touch->gameObject());
+    }
+    auto pick = [this](const std::vector<engine::GameObject*>& from) {
+        std::uniform_int_distribution<std::size_t> d(0, from.size() - 1);
+        return from[d(choices_)];
+    };
+    // Now and then a wrong answer first.
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    if (!wrongOnes.empty() && chance(choices_) < wrongChance) return pick(wrongOnes);
+    return rightOnes.empty() ? nullptr : pick(rightOnes);
+}
+
+void Autoplayer::update() {
+    engine::PointerInput& pointer = engine::PointerInput::get();
+    if (phase_ == Phase::Pressed) {
+        // The press went in this frame's input step: count it if it reached the target (its
+        // game may already have removed it), then let go.
+        if (target_.get() && pointer.pressedObject() == target_.get()) {
+            Autoplay::countAnswer(targetRight_);
+        }
+        target_.reset();
+        pointer.release(pointer.screenPosition());
+        phase_ = Phase::Thinking;
+        return;
+    }
+    const double now = engine::world().clock().time();
+    if (now < nextTapAt_ || pointer.isDown()) return;
+    nextTapAt_ = now + thinkSeconds;
+    engine::GameObject* target = chooseTarget();
+    if (!target) return;
+    const NewTouch& touch = *target->getComponent<NewTouch>();
+    targetRight_ = touch.answerNumber == currentAnswer();
+    target_ = target->ref();
+    pointer.press(screenPointOf(*tapCollider(touch)));
+    phase_ = Phase::Pressed;
+}
+
+}  // namespace shell

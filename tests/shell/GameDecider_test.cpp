@@ -1,0 +1,280 @@
+// The question scheduler: the category table, play-all mode, the category holder and the faults
+// of a scene without the holder, the board or a drawn game.
+#include "shell/GameDecider.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/Scenes.h"
+#include "shell/CategoryTable.h"
+#include "shell/GameRegistry.h"
+#include "shell/MainAppManager.h"
+#include "shell/QuestionGame.h"
+
+using namespace engine;
+using namespace shell;
+
+namespace {
+
+// A game that only records its set-ups.
+class RecordingGame : public QuestionGame {
+  public:
+    explicit RecordingGame(std::string name, std::vector<std::string>* log)
+        : name_(std::move(name)), log_(log) {}
+    std::string_view className() const override { return name_; }
+    void SetupQuestion() override { log_->push_back(name_); }
+
+  private:
+    std::string name_;
+    std::vector<std::string>* log_;
+};
+
+class GameDeciderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TickClock::setSource([this] { return ++ticks_ * 104729; });
+        GameRegistry::clear();
+        holder_ = &world_.createObject("MainAppManager").addComponent<MainAppManager>();
+        world_.createObject("gameboard").addComponent<SpriteRenderer>();
+    }
+    void TearDown() override {
+        TickClock::setSource({});
+        GameRegistry::clear();
+        scenes::registerAll();
+    }
+
+    // "GameManager" with a decider and the named games (all 31 by default).
+    GameDecider& buildManager(std::vector<std::string_view> games = {}) {
+        if (games.empty()) {
+            auto all = GameDecider::gameClasses();
+            games.assign(all.begin(), all.end());
+        }
+        World::BuildBatch batch(world_);
+        GameObject& manager = world_.createObject("GameManager");
+        auto& decider = manager.addComponent<GameDecider>();
+        for (std::string_view g : games) {
+            manager.addComponent<RecordingGame>(std::string(g), &setUps_);
+        }
+        return decider;
+    }
+
+    World world_;
+    std::int64_t ticks_ = 0;
+    MainAppManager* holder_ = nullptr;
+    std::vector<std::string> setUps_;
+};
+
+TEST(CategoryTableTest, EachCategoryDrawsItsGamesWithEqualChance) {
+    // Per category: how many drawn values choose each game.
+    const std::map<int, std::map<std::string, int>> expected{
+        {1, {{"MultiplyGame", 1}}},
+        {2,
+         {{"LessNumberGame", 1},
+          {"GreaterNumberGame", 1},
+          {"PositiveNumberGame", 1},
+          {"NegativeNumberGame", 1},
+          {"EvenNumberGame", 1},
+          {"OddNumberGame", 1}}},
+        {3,
+         {{"CoinRecognitionGame", 3},
+          {"NoteRecognitionGame", 3},
+          {"CoinCoutingGame", 3},
+          {"NoteCoutingGame", 3}}},
+        {4,
+         {{"MathAddGame", 3},
+          {"MathAddMissingGame", 3},
+          {"MathMinusGame", 3},
+          {"MathMiniusMissingGame", 3}}},
+        {5, {{"TensesSentence", 3}, {"TensesWord", 3}}},
+        {6, {{"DigitalValues", 1}}},
+        {7, {{"AdjectiveGame", 3}, {"NounGame", 3}, {"VerbGame", 3}}},
+        {8, {{"SpellingGame", 1}}},
+        {9, {{"PunctuationGame", 1}}},
+        {10, {{"SynAntonyms", 1}}},
+        {11,
+         {{"SetMinute", 1},
+          {"SetHourHand", 1},
+          {"WhatTimeHalfBasic", 1},
+          {"WhatTimeReads", 1},
+          {"WhatTimeHalfHour", 1},
+          {"WhatTimeBasic", 1}}},
+        {12, {{"AlphabetOrder", 1}}},
+    };
+    for (const auto& [category, games] : expected) {
+        const CategoryRow* row = categoryRow(category);
+        ASSERT_NE(row, nullptr) << category;
+        std::map<std::string, int> seen;
+        for (int v = row->drawMin; v <= row->drawMax; ++v) {
+            const std::string_view g = gameForDraw(*row, v);
+            ASSERT_FALSE(g.empty()) << "category " << category << " value " << v;
+            ++seen[std::string(g)];
+        }
+        EXPECT_EQ(seen, games) << "category " << category;
+    }
+    // Single values that the draw order depends on.
+    EXPECT_EQ(gameForDraw(*categoryRow(5), 0), "TensesSentence");
+    EXPECT_EQ(gameForDraw(*categoryRow(11), 6), "WhatTimeBasic");
+    EXPECT_EQ(gameForDraw(*categoryRow(2), 1), "LessNumberGame");
+    for (int outside : {-1, 0, 13, 14}) EXPECT_EQ(categoryRow(outside), nullptr);
+}
+
+TEST(CategoryTableTest, TheTableNamesExactlyTheSchedulersGames) {
+    std::set<std::string_view> inTable;
+    for (const CategoryRow& row : categoryTable()) {
+        for (const GameByDraw& g : row.games) inTable.insert(g.game);
+    }
+    auto classes = GameDecider::gameClasses();
+    EXPECT_EQ(inTable, std::set<std::string_view>(classes.begin(), classes.end()));
+    EXPECT_EQ(inTable.size(), 31u);
+}
+
+TEST_F(GameDeciderTest, SingleCategoryAsksOnlyItsGamesAndPlayAllAsksEveryGame) {
+    struct Case {
+        int category;
+        std::set<std::string> games;
+    };
+    std::vector<Case> cases;
+    for (const CategoryRow& row : categoryTable()) {
+        Case c{row.category, {}};
+        for (const GameByDraw& g : row.games) c.games.insert(std::string(g.game));
+        cases.push_back(c);
+    }
+    auto all = GameDecider::gameClasses();
+    cases.push_back({0, std::set<std::string>(all.begin(), all.end())});
+    cases.push_back({13, std::set<std::string>(all.begin(), all.end())});
+
+    GameDecider& decider = buildManager();
+    world_.step(0.016f);  // start asks the first question
+    ASSERT_EQ(setUps_.size(), 1u);
+    EXPECT_FALSE(GameDecider::playAll) << "cleared after the first question";
+
+    for (const Case& c : cases) {
+        holder_->setLevel(c.category);
+        setUps_.clear();
+        std::set<int> drawnCategories;
+        for (int i = 0; i < 1000; ++i) {
+            decider.decideWhichGame();
+            drawnCategories.insert(decider.randomGame());
+        }
+        EXPECT_EQ(setUps_.size(), 1000u) << "category " << c.category;
+        EXPECT_EQ(std::set<std::string>(setUps_.begin(), setUps_.end()), c.games)
+            << "category " << c.category;
+        EXPECT_EQ(holder_->getLevel(), c.category);
+        if (isPlayAll(c.category)) {
+            EXPECT_TRUE(GameDecider::playAll);
+            EXPECT_EQ(drawnCategories.size(), 12u);
+            EXPECT_EQ(*drawnCategories.begin(), 1);
+            EXPECT_EQ(*drawnCategories.rbegin(), 12);
+        } else {
+            EXPECT_EQ(drawnCategories, std::set<int>{c.category});
+        }
+    }
+}
+
+TEST_F(GameDeciderTest, CategoryOutsideTheTableAsksNothingButStillStartsTheQuestion) {
+    GameDecider& decider = buildManager();
+    world_.step(0.016f);
+    int fired = 0;
+    const int id = GameDecider::OnQuestionFired().attach([&] { ++fired; });
+    for (int category : {14, -1}) {
+        holder_->setLevel(category);
+        setUps_.clear();
+        fired = 0;
+        decider.decideWhichGame();
+        EXPECT_TRUE(setUps_.empty()) << category;
+        EXPECT_EQ(fired, 1) << category;
+        EXPECT_EQ(decider.randomGame(), category);
+    }
+    GameDecider::OnQuestionFired().detach(id);
+}
+
+TEST_F(GameDeciderTest, BoardSpriteIsHiddenOnEnableAndShownAtEveryQuestion) {
+    auto* board = world_.find("gameboard")->getComponent<SpriteRenderer>();
+    holder_->setLevel(14);  // no game: only the board matters here
+    GameDecider& decider = buildManager();
+    EXPECT_FALSE(board->enabled()) << "hidden when the scheduler is enabled";
+    world_.step(0.016f);
+    EXPECT_TRUE(board->enabled());
+    board->setEnabled(false);
+    world_.find("gameboard")->setActive(false);  // a game that deactivates the board
+    decider.decideWhichGame();
+    EXPECT_TRUE(board->enabled());
+    EXPECT_FALSE(board->gameObject().activeSelf()) << "the scheduler never reactivates it";
+}
+
+TEST_F(GameDeciderTest, MissingHolderBoardOrGameStopsTheCallWithALogLine) {
+    int fired = 0;
+    const int id = GameDecider::OnQuestionFired().attach([&] { ++fired; });
+
+    holder_->setLevel(1);
+    GameDecider& decider = buildManager({"SpellingGame"});  // MultiplyGame is missing
+    {
+        LogCapture log;
+        world_.step(0.016f);
+        EXPECT_TRUE(log.contains("no MultiplyGame on GameManager"));
+        EXPECT_TRUE(setUps_.empty());
+        EXPECT_EQ(fired, 0);
+    }
+    holder_->setLevel(8);
+    decider.decideWhichGame();
+    EXPECT_EQ(setUps_, std::vector<std::string>{"SpellingGame"}) << "the other games still work";
+    EXPECT_EQ(fired, 1);
+
+    world_.destroy(holder_->gameObject());
+    world_.step(0.016f);
+    {
+        LogCapture log;
+        decider.decideWhichGame();
+        EXPECT_TRUE(log.contains("no MainAppManager"));
+        EXPECT_EQ(fired, 1);
+    }
+    GameDecider::OnQuestionFired().detach(id);
+}
+
+TEST_F(GameDeciderTest, NoBoardWhenEnabledStopsBeforeAnyGame) {
+    world_.destroy(*world_.find("gameboard"));
+    world_.step(0.016f);
+    holder_->setLevel(8);
+    LogCapture log;
+    buildManager();
+    world_.step(0.016f);
+    EXPECT_TRUE(log.contains("no gameboard"));
+    EXPECT_TRUE(setUps_.empty());
+}
+
+TEST_F(GameDeciderTest, SecondCallWithAQuestionOpenSetsUpASecondQuestion) {
+    holder_->setLevel(8);
+    GameDecider& decider = buildManager();
+    world_.step(0.016f);
+    decider.decideWhichGame();
+    decider.decideWhichGame();
+    EXPECT_EQ(setUps_, (std::vector<std::string>(3, "SpellingGame")));
+}
+
+TEST(MainAppManagerTest, FirstHolderIsKeptAcrossLoadsAndACopyRemovesItself) {
+    World world;
+    World::registerScene("WithHolder", [](World& w) {
+        w.createObject("MainAppManager").addComponent<MainAppManager>();
+    });
+    ASSERT_TRUE(world.loadSceneNow("WithHolder"));
+    MainAppManager* kept = MainAppManager::Instance();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getLevel(), 0);
+    kept->setLevel(7);
+
+    ASSERT_TRUE(world.loadSceneNow("WithHolder"));
+    world.step(0.016f);
+    EXPECT_EQ(MainAppManager::Instance(), kept);
+    EXPECT_EQ(kept->getLevel(), 7);
+    EXPECT_EQ(world.findObjectsOfType<MainAppManager>().size(), 1u);
+}
+
+}  // namespace

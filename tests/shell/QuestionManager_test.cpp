@@ -1,0 +1,31 @@
+// The question line.
+#include "shell/QuestionManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/TextLabel.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+class QuestionLineTest : public shelltest::ShellFixture {};
+
+TEST_F(QuestionLineTest, CreationClearsTheLineAndSetTextShowsTextUnchanged) {
+    buildScene();
+    engine::TextLabel* line = shell::QuestionManager::questionLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "");
+    EXPECT_TRUE(shell::QuestionManager::setQuestionText("Which clock is 3 o'clock"));
+    EXPECT_EQ(line->text(), "Which clock is 3 o'clock");
+    EXPECT_TRUE(tw.log().contains("Question line QuestionLine"));
+}
+
+TEST_F(QuestionLineTest, WithoutTheLineTheCallStopsWithALogLine) {
+    buildScene();
+    tw.world().destroy(*tw.find("QuestionLine"));
+    tw.step();
+    EXPECT_FALSE(shell::QuestionManager::setQuestionText("Addition"));
+    EXPECT_TRUE(tw.log().contains("QuestionManager: no question line"));
+}
+
+}  // namespace
