@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Random.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Resources.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/web/HttpPumpSystem.h"
@@ -32,6 +34,7 @@ engine::Vec2 toScreen(engine::Vec2 world) {
 TestWorld::TestWorld() : dataDir_(makeTempDir()) {
     engine::DataFolder::set(dataDir_);
     engine::Preferences::open(dataDir_);
+    engine::AudioClips::setRoot(engine::Resources::assetsFolder());
     engine::Random::seed(1234);
     world_.system<engine::HttpPumpSystem>();
     engine::MessageDispatcher::get().delivered.attach(
