@@ -28,6 +28,7 @@
 #include "shell/QuestionManager.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/Autoplayer.h"
+#include "scenes/EquationContent.h"
 #include "shell/placeholders/SharedCounters.h"
 
 namespace scenes {
@@ -73,10 +74,8 @@ void buildGameManager(engine::World& world) {
     if (!shell::GameRegistry::hasShared(shell::NumberScorePlaceholder::kSharedName)) {
         manager.addComponent<shell::NumberScorePlaceholder>();
     }
-    if (!shell::GameRegistry::hasShared(shell::MathLevelPlaceholder::kSharedName)) {
-        manager.addComponent<shell::MathLevelPlaceholder>();
-    }
     shell::GameRegistry::addAllTo(manager);
+    setUpEquationContent(manager);
 }
 
 void buildBoardAndMascot(engine::World& world) {

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "games/numbers/EquationGames.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
@@ -11,6 +12,7 @@ void registerAll() {
     engine::World::registerScene("Empty", [](engine::World&) {});
     // A picture, a label and a button: the drawing and the window at work.
     DemoScene::registerScene();
+    games::registerEquationGames();
     GameScene::registerScene();
 }
 

@@ -39,6 +39,24 @@ bool onScreen(engine::Vec2 p) {
            p.y <= static_cast<float>(engine::Screen::height());
 }
 
+// Menus that stand between questions (the equation games' level menu, the bubble games' score
+// screen): the player presses their first button, as a child who wants to go on would.
+constexpr const char* kMenuGroups[] = {"menu group"};
+
+const engine::Collider2D* menuButton() {
+    for (const char* name : kMenuGroups) {
+        engine::GameObject* group = engine::world().find(name);
+        if (!group) continue;
+        for (std::size_t i = 0; i < group->transform().childCount(); ++i) {
+            engine::GameObject& child = group->transform().child(i)->gameObject();
+            if (!child.activeInHierarchy()) continue;
+            auto* c = child.getComponent<engine::Collider2D>();
+            if (c && c->enabled() && onScreen(screenPointOf(*c))) return c;
+        }
+    }
+    return nullptr;
+}
+
 int currentAnswer() {
     engine::GameObject* manager = engine::world().find("GameManager");
     AnswerVars* vars = manager ? manager->getComponent<AnswerVars>() : nullptr;
@@ -91,13 +109,18 @@ void Autoplayer::update() {
     const double now = engine::world().clock().time();
     if (now < nextTapAt_ || pointer.isDown()) return;
     nextTapAt_ = now + thinkSeconds;
-    engine::GameObject* target = chooseTarget();
-    if (!target) return;
-    const NewTouch& touch = *target->getComponent<NewTouch>();
-    targetRight_ = touch.answerNumber == currentAnswer();
-    target_ = target->ref();
-    pointer.press(screenPointOf(*tapCollider(touch)));
-    phase_ = Phase::Pressed;
+    if (engine::GameObject* target = chooseTarget()) {
+        const NewTouch& touch = *target->getComponent<NewTouch>();
+        targetRight_ = touch.answerNumber == currentAnswer();
+        target_ = target->ref();
+        pointer.press(screenPointOf(*tapCollider(touch)));
+        phase_ = Phase::Pressed;
+    } else if (const engine::Collider2D* button = menuButton()) {
+        // A menu press is no answer: nothing is counted for it.
+        target_.reset();
+        pointer.press(screenPointOf(*button));
+        phase_ = Phase::Pressed;
+    }
 }
 
 }  // namespace shell

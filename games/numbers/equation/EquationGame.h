@@ -1,0 +1,148 @@
+#pragma once
+// The equation question shared by the four games of the addition and subtraction category: an
+// equation row (first operand, sign, second operand, equals sign, result) with one number under
+// a missing box, a level badge and four answer buttons, exactly one of them the hidden number.
+// The game's row of parameters (EquationVariant) says which operation, which number is hidden,
+// which texts, keys and sorting orders. The component sits on "GameManager".
+//
+// Road of a question: SetupQuestion builds it under one parent object "Game Objects" at the
+// world origin (positions below are world positions) and writes the right button's position
+// (0 to 3) into AnswerVars::correctAnswer; NewTouch calls spinCorrect or wrongAnswer. A right
+// answer reveals the number, counts on the level holder (mathLevel) and, 3 s later, either
+// sends "QUESTIONOVER" 1.0, removes the question and asks the next one, or, at every fifth
+// right answer, removes the question and shows a level menu ("GOOD JOB!" with "Next Level" and
+// "Play Again", or at level 5 one button back to level 1). A level-menu button's mathLevel
+// calls addLevel or playAgain, which remove the menu and go on through destroyObjects.
+//
+// Scene values: spriteList ([0] the operator sign, [1] the equals sign) and the templates by
+// name: btnPrefabs (a sprite, a box collider and a text label in a child: operand, result and
+// answer tiles), missingPrefabs (a sprite and a child "question-mark" with a sprite, named
+// "missing-box"), levelPrefabs (a sprite and a text label in a child), textPrefabs (a text
+// label on the object: the menu title) and rectPrefabs (a collider and a text label on the
+// object or a child: a menu button).
+#include <array>
+#include <optional>
+#include <string>
+
+#include "games/numbers/equation/EquationVariant.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/render/SpriteList.h"
+#include "shell/QuestionGame.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace shell {
+class AnswerVars;
+class GameDecider;
+}  // namespace shell
+
+namespace games {
+
+class mathLevel;
+
+class EquationGame : public shell::QuestionGame {
+  public:
+    explicit EquationGame(const EquationVariant& variant) : variant_(variant) {}
+
+    std::string_view className() const override { return variant_.className; }
+    const EquationVariant& variant() const { return variant_; }
+
+    void start() override;
+    void SetupQuestion() override;
+    using QuestionGame::spinCorrect;
+    using QuestionGame::wrongAnswer;
+    void spinCorrect() override;
+    void wrongAnswer() override;
+
+    // The level-menu buttons' calls: "Next Level" (one level up, at most 5) and "Play Again"
+    // (or the final menu's button). Both remove the menu and go on with destroyObjects.
+    void addLevel();
+    void playAgain();
+    // "Destroy fired", then the question's removal, the next question and "QUESTIONOVER" 1.0
+    // in the game's own order.
+    void destroyObjects();
+
+    engine::SpriteList spriteList;
+    std::string btnPrefabs;
+    std::string missingPrefabs;
+    std::string levelPrefabs;
+    std::string textPrefabs;
+    std::string rectPrefabs;
+
+  private:
+    void drawChoices();
+    // An instance of btnPrefabs at `position`; null (logged) when the template or its sprite or
+    // text is missing.
+    engine::GameObject* makeTile(engine::Vec3 position);
+    // The number, its font size and the sorting orders (empty: the template's).
+    void writeTile(engine::GameObject& tile, int number, std::optional<int> spriteOrder,
+                   std::optional<int> textOrder);
+    engine::GameObject* makeSign(const char* name, std::size_t picture, engine::Vec3 position);
+    bool layOutBadge(int level);
+    bool layOutRow();
+    bool layOutResult();
+    bool layOutMissingBox();
+    // Missing-number games: draws which number is hidden and puts the box over it.
+    void hideNumber();
+    bool layOutButtons();
+    // Puts a finished object under "Game Objects".
+    void adopt(engine::GameObject& object);
+
+    void openMenuGroup();
+    // A menu object from a template at `position` with its label's text; a button (buttonKey
+    // set) gets its mathLevel with this game's tap key. Child of the current menu group.
+    engine::GameObject* makeMenuObject(const std::string& templateName, engine::Vec3 position,
+                                       const char* text, float fontSize, const char* buttonKey);
+
+    engine::Routine animIdle();
+    engine::Routine delayedDestroyObjects();
+    engine::Routine levelUpMenu();
+    engine::Routine levelUpMenu2();
+
+    mathLevel* levelHolder();
+    void playMascot(const char* state);
+    // The tile that holds the hidden number: the result tile, or by ranMissing.
+    engine::GameObject* hiddenTile() const;
+    void sendQuestionOver();
+    void askNextQuestion();
+
+    const EquationVariant& variant_;
+
+    engine::Ref<shell::GameDecider> gameDecider_;
+    engine::Ref<engine::Animator> anim_;
+    engine::Ref<engine::GameObject> character_;
+    engine::Ref<shell::AnswerVars> answerVars2_;
+    engine::Ref<mathLevel> numLevel_;
+    engine::Ref<engine::GameObject> gameManager_;
+
+    int numOne_ = 0;
+    int numTwo_ = 0;
+    int Answer_ = 0;
+    int maxNum_ = 5;
+    int ranPlace_ = 0;
+    int ranMissing_ = 0;
+
+    std::array<engine::Ref<engine::GameObject>, 4> btn_;  // btn1 .. btn4
+    engine::Ref<engine::GameObject> obj1_;
+    engine::Ref<engine::GameObject> obj2_;
+    engine::Ref<engine::GameObject> symbol_;
+    engine::Ref<engine::GameObject> equal_;
+    engine::Ref<engine::GameObject> objMissing_;
+    engine::Ref<engine::GameObject> answerObjt_;
+    engine::Ref<engine::GameObject> allObject_;
+    engine::Ref<engine::GameObject> levelObj_;
+    engine::Ref<engine::GameObject> levelmenuGroup_;
+    engine::Ref<engine::GameObject> levelUpbtn_;
+    engine::Ref<engine::GameObject> playAgainBtn_;
+    engine::Ref<engine::GameObject> titleMenu_;
+
+    std::array<int, 4> ranAnswer_{};
+};
+
+}  // namespace games

@@ -1,0 +1,133 @@
+#include "scenes/EquationContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/numbers/equation/EquationGame.h"
+#include "games/numbers/multiply/MultiplyGame.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/render/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+
+namespace scenes {
+namespace {
+
+// Deep violet numbers on the yellow tiles; the level badge the same.
+constexpr engine::Color kNumberColour{0.23f, 0.11f, 0.45f, 1.0f};
+constexpr engine::Color kTitleColour{0.95f, 0.36f, 0.33f, 1.0f};
+constexpr engine::Color kButtonTextColour{1, 1, 1, 1};
+
+// The question objects draw at 2 (pictures) and 3 (numbers); the box covers a tile.
+constexpr int kBoxOrder = 4;
+constexpr int kQuestionMarkOrder = 5;
+constexpr int kMenuOrder = 10;
+
+// The menu buttons take the wide picture narrowed, so that the longest text fits while two
+// buttons 3 units apart stay clear of each other.
+constexpr float kMenuButtonWidth = 2.72f;
+constexpr float kMenuButtonHeight = 0.96f;
+
+std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int height,
+                                          engine::Color colour) {
+    if (auto sprite = engine::Resources::loadSprite(name)) return sprite;
+    return engine::Sprite::solid(name, width, height, colour);
+}
+
+engine::TextLabel& addLabel(engine::GameObject& root, const char* childName, engine::Vec3 at,
+                            float fontSize, engine::Color colour, int order) {
+    engine::GameObject& child = engine::world().createObject(childName, &root);
+    child.transform().setLocalPosition(at);
+    auto& label = child.addComponent<engine::TextLabel>("", fontSize);
+    label.setColor(colour);
+    label.setSortingOrder(order);
+    return label;
+}
+
+void buildTile(engine::GameObject& root) {
+    root.addComponent<engine::SpriteRenderer>(
+            pictureOr("numbers/tile", 120, 110, {1.0f, 0.82f, 0.25f, 1.0f}))
+        .setSortingOrder(2);
+    root.addComponent<engine::BoxCollider2D>().size = {1.2f, 1.1f};
+    // The face of the tile sits a little above the picture's centre.
+    addLabel(root, "number", {0, 0.03f, 0}, 6.0f, kNumberColour, 3);
+}
+
+void buildMissingBox(engine::GameObject& root) {
+    root.addComponent<engine::SpriteRenderer>(
+            pictureOr("numbers/missing-box", 120, 110, engine::Color::white()))
+        .setSortingOrder(kBoxOrder);
+    engine::GameObject& mark = engine::world().createObject("question-mark", &root);
+    mark.addComponent<engine::SpriteRenderer>(
+            pictureOr("numbers/question-mark", 60, 90, {0.61f, 0.43f, 1.0f, 1.0f}))
+        .setSortingOrder(kQuestionMarkOrder);
+}
+
+void buildLevelBadge(engine::GameObject& root) {
+    root.addComponent<engine::SpriteRenderer>(
+            pictureOr("ui/level-badge", 120, 130, {1.0f, 0.82f, 0.25f, 1.0f}))
+        .setSortingOrder(2);
+    // On the badge's round face, above the ribbons.
+    addLabel(root, "level", {0, 0.09f, 0}, 4.5f, kNumberColour, 3);
+}
+
+void buildMenuTitle(engine::GameObject& root) {
+    auto& label = root.addComponent<engine::TextLabel>("", 10.0f);
+    label.setColor(kTitleColour);
+    label.setSortingOrder(kMenuOrder);
+}
+
+void buildMenuButton(engine::GameObject& root) {
+    root.addComponent<engine::BoxCollider2D>().size = {kMenuButtonWidth, kMenuButtonHeight};
+    engine::GameObject& face = engine::world().createObject("face", &root);
+    auto& sprite = face.addComponent<engine::SpriteRenderer>(
+        pictureOr("ui/button-wide", 340, 96, {0.23f, 0.64f, 0.96f, 1.0f}));
+    sprite.setSortingOrder(kMenuOrder);
+    face.transform().setLocalScale({kMenuButtonWidth / sprite.sprite()->size().x, 1, 1});
+    // Below the picture's highlight.
+    addLabel(root, "label", {0, -0.05f, 0}, 2.5f, kButtonTextColour, kMenuOrder + 1);
+}
+
+void registerTemplates() {
+    engine::World::registerTemplate(kNumberTileTemplate, buildTile);
+    engine::World::registerTemplate(kMissingBoxTemplate, buildMissingBox);
+    engine::World::registerTemplate(kLevelBadgeTemplate, buildLevelBadge);
+    engine::World::registerTemplate(kMenuTitleTemplate, buildMenuTitle);
+    engine::World::registerTemplate(kMenuButtonTemplate, buildMenuButton);
+}
+
+engine::SpriteList pictures(const std::vector<std::string>& names) {
+    engine::SpriteList list;
+    for (const auto& name : names)
+        list.add(pictureOr(name.c_str(), 80, 80, engine::Color::white()));
+    return list;
+}
+
+}  // namespace
+
+void setUpEquationContent(engine::GameObject& gameManager) {
+    registerTemplates();
+
+    for (games::EquationGame* game : gameManager.getComponents<games::EquationGame>()) {
+        game->spriteList =
+            pictures({game->variant().subtract ? "numbers/sign-minus" : "numbers/sign-plus",
+                      "numbers/sign-equals"});
+        game->btnPrefabs = kNumberTileTemplate;
+        game->missingPrefabs = kMissingBoxTemplate;
+        game->levelPrefabs = kLevelBadgeTemplate;
+        game->textPrefabs = kMenuTitleTemplate;
+        game->rectPrefabs = kMenuButtonTemplate;
+    }
+
+    for (games::MultiplyGame* game : gameManager.getComponents<games::MultiplyGame>()) {
+        game->spriteList = pictures({"numbers/sign-times", "numbers/sign-equals", "numbers/dot"});
+        game->shapeList = pictures({"numbers/shape-circle", "numbers/shape-square",
+                                    "numbers/shape-hexagon", "numbers/shape-flower"});
+        game->btnPrefabs = kNumberTileTemplate;
+    }
+}
+
+}  // namespace scenes
