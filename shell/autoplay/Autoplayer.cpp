@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
@@ -107,6 +108,12 @@ void Autoplayer::update() {
         return;
     }
     const double now = engine::world().clock().time();
+    if (now >= nextCountAt_) {
+        // Soak runs check that the scene does not grow without bound.
+        engine::Log::write("autoplay: " + std::to_string(engine::world().objectCount()) +
+                           " objects");
+        nextCountAt_ = now + kCountEverySeconds;
+    }
     if (now < nextTapAt_ || pointer.isDown()) return;
     nextTapAt_ = now + thinkSeconds;
     if (engine::GameObject* target = chooseTarget()) {

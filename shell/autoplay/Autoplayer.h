@@ -27,7 +27,9 @@ class Autoplayer : public engine::Component {
 
     enum class Phase { Thinking, Pressed };
     Phase phase_ = Phase::Thinking;
+    static constexpr double kCountEverySeconds = 60;
     double nextTapAt_ = 0;
+    double nextCountAt_ = 0;
     engine::Ref<engine::GameObject> target_;
     bool targetRight_ = false;
     int questionListener_ = 0;
