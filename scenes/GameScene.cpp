@@ -29,6 +29,9 @@
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/Autoplayer.h"
 #include "scenes/EquationContent.h"
+#include "shell/menus/HomeBtnPressed.h"
+#include "shell/menus/ScreenBuilder.h"
+#include "shell/menus/StartUpServices.h"
 #include "shell/placeholders/SharedCounters.h"
 
 namespace scenes {
@@ -44,27 +47,6 @@ std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int heigh
                                           engine::Color color) {
     if (auto s = engine::Resources::loadSprite(name)) return s;
     return engine::Sprite::solid(name, width, height, color);
-}
-
-// The category holder, the music and the button sound live across scenes; a game scene opened
-// on its own makes them.
-void startUpServices(engine::World& world) {
-    shell::MainAppManager::getOrCreate();
-    if (!shell::MusicManager::Instance()) {
-        engine::GameObject& music =
-            world.createObject(std::string(shell::MusicManager::kObjectName));
-        auto& source = music.addComponent<engine::AudioSource>();
-        source.setClip(engine::AudioClips::load("audio/music/loop"));
-        source.setLoop(true);
-        source.setVolume(0.5f);
-        music.addComponent<shell::MusicManager>();
-    }
-    if (!shell::AudioManager::Instance()) {
-        engine::GameObject& button = world.createObject("AudioManager");
-        button.addComponent<engine::AudioSource>().setClip(
-            engine::AudioClips::load("audio/fx/button"));
-        button.addComponent<shell::AudioManager>();
-    }
 }
 
 void buildGameManager(engine::World& world) {
@@ -123,18 +105,15 @@ void buildOverlay(engine::World& world) {
     text.setColor({0.1f, 0.15f, 0.4f, 1.0f});
     line.addComponent<shell::QuestionManager>();
 
-    // Back to the level screen. The menus bring the scene buttons; until then this is the
-    // plain form of the game scene's home button.
+    // Back to the level screen.
     engine::GameObject& home = world.createObject("HomeButton", &canvas);
     home.transform().setLocalPosition({66, 702, 0});
     home.addComponent<engine::UiRect>(engine::Vec2{96, 99});
     home.addComponent<engine::UiImage>(
         pictureOr("ui/button-home", 120, 124, {0.95f, 0.55f, 0.15f, 1.0f}));
-    home.addComponent<engine::UiButton>().onClick = [] {
-        shell::AudioManager::playPopButton();
-        engine::MessageDispatcher::get().send("OnSceneOver", 1.0f);
-        engine::world().loadScene("LevelScreenScene");
-    };
+    home.addComponent<engine::UiButton>();
+    shell::screen::onTap(home, home.addComponent<shell::HomeBtnPressed>(),
+                         [](shell::HomeBtnPressed& h) { h.HomeBtnPress(); });
 }
 
 void build(engine::World& world) {
@@ -142,7 +121,7 @@ void build(engine::World& world) {
     camera.transform().setPosition({5.12f, 3.84f, -10.0f});
     camera.addComponent<engine::Camera>();
 
-    startUpServices(world);
+    shell::StartUpServices::ensure(world);
     buildBoardAndMascot(world);
     buildChannels(world);
     buildOverlay(world);

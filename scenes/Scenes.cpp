@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
+#include "scenes/ShellScenes.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void registerAll() {
     DemoScene::registerScene();
     games::registerEquationGames();
     GameScene::registerScene();
+    registerShellScenes();
 }
 
 }  // namespace scenes

@@ -1,0 +1,72 @@
+// "StickerScene": the sticker book. Four new stickers wait in the tray along the bottom; the
+// child drags them onto the board. This screen's camera is centred on the world's origin, where
+// the sticker book's positions are measured from.
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+#include "scenes/ShellScenes.h"
+#include "shell/menus/SceneNames.h"
+#include "shell/menus/ScreenBuilder.h"
+#include "shell/menus/StartUpServices.h"
+#include "shell/menus/TitleTween.h"
+#include "shell/menus/TouchController.h"
+#include "shell/stickers/StickerController.h"
+#include "shell/stickers/StickerTemplates.h"
+
+namespace scenes::shellscenes {
+namespace {
+
+using shell::screen::addButton;
+using shell::screen::pictureOr;
+
+void build(engine::World& world) {
+    engine::GameObject& camera = shell::screen::addCamera(world, {0.0f, 0.0f, -10.0f}, 3.84f);
+    shell::StartUpServices::ensure(world);
+    engine::GameObject& scaler =
+        shell::screen::addScaledBackground(world, camera, {0.0f, 0.0f, 0.0f});
+
+    engine::GameObject& board = world.createObject("StickerBoard", &scaler);
+    board.transform().setLocalPosition({0.0f, 0.15f, 2.0f});
+    board.transform().setLocalScale({1.45f, 1.2f, 1.0f});
+    board.addComponent<engine::SpriteRenderer>(pictureOr("ui/panel", 600, 420, {1, 1, 1, 1}))
+        .setSortingOrder(-5);
+
+    engine::GameObject& tray = world.createObject("StickerTray", &scaler);
+    tray.transform().setLocalPosition({1.5f, -3.3f, 2.0f});
+    tray.addComponent<engine::SpriteRenderer>(
+            engine::Sprite::solid("sticker-tray", 740, 112, {1.0f, 1.0f, 1.0f, 0.55f}))
+        .setSortingOrder(-5);
+
+    engine::GameObject& title = world.createObject("Title", &scaler);
+    title.transform().setLocalPosition({0.0f, 3.3f, 0.0f});
+    auto& titleText = title.addComponent<engine::TextLabel>("My stickers", 6.0f);
+    titleText.setColor(shell::screen::kInk);
+    titleText.setSortingOrder(5);
+    title.addComponent<shell::TitleTween>();
+
+    engine::GameObject& controllerObject = world.createObject("StickerController");
+    auto& controller = controllerObject.addComponent<shell::StickerController>();
+    controller.stickerObjects = engine::SpriteList::load(shell::StickerTemplates::pictureNames());
+    controller.stickerPrefab = shell::StickerTemplates::kStickerPrefab;
+
+    engine::GameObject& canvas = shell::screen::addCanvas(world, "Canvas");
+    engine::GameObject& home =
+        addButton(world, canvas, "HomeButton", {66, 700}, {100, 103},
+                  pictureOr("ui/button-home", 120, 124, {0.95f, 0.55f, 0.15f, 1}), {});
+    shell::screen::onTap(
+        home, home.addComponent<shell::TouchController>(),
+        [](shell::TouchController& t) { t.changeScene(std::string(shell::scenes::kMenuScreen)); });
+}
+
+}  // namespace
+
+void registerStickerScene() {
+    engine::World::registerScene(std::string(shell::scenes::kStickerScene), build);
+}
+
+}  // namespace scenes::shellscenes

@@ -1,0 +1,83 @@
+#include "shell/menus/ScreenBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiCanvas.h"
+#include "platform/render/UiImage.h"
+#include "platform/render/UiRect.h"
+#include "platform/render/UiText.h"
+#include "shell/menus/ScreenScaler.h"
+
+namespace shell::screen {
+
+std::shared_ptr<engine::Sprite> pictureOr(std::string_view name, int width, int height,
+                                          engine::Color color) {
+    if (auto sprite = engine::Resources::loadSprite(name)) return sprite;
+    return engine::Sprite::solid(std::string(name), width, height, color);
+}
+
+engine::GameObject& addCamera(engine::World& world, engine::Vec3 position, float size) {
+    engine::GameObject& camera = world.createObject("Main Camera");
+    camera.transform().setPosition(position);
+    camera.addComponent<engine::Camera>().orthographicSize = size;
+    return camera;
+}
+
+engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject& camera,
+                                        engine::Vec3 centre) {
+    engine::GameObject& scaler = world.createObject("ScreenScaler");
+    scaler.transform().setPosition(centre);
+    scaler.addComponent<ScreenScaler>().camera = camera.ref();
+    engine::GameObject& background = world.createObject("background", &scaler);
+    background.transform().setLocalPosition({0, 0, 5});
+    background
+        .addComponent<engine::SpriteRenderer>(
+            pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
+        .setSortingOrder(-20);
+    return scaler;
+}
+
+engine::GameObject& addCanvas(engine::World& world, std::string name, int sortingOrder,
+                              float depth) {
+    engine::GameObject& canvas = world.createObject(std::move(name));
+    auto& ui = canvas.addComponent<engine::UiCanvas>();
+    ui.setSortingOrder(sortingOrder);
+    ui.setDepth(depth);
+    return canvas;
+}
+
+engine::GameObject& addImage(engine::World& world, engine::GameObject& parent, std::string name,
+                             engine::Vec2 position, engine::Vec2 size,
+                             std::shared_ptr<engine::Sprite> sprite) {
+    engine::GameObject& image = world.createObject(std::move(name), &parent);
+    image.transform().setLocalPosition(position);
+    image.addComponent<engine::UiRect>(size);
+    image.addComponent<engine::UiImage>(std::move(sprite));
+    return image;
+}
+
+engine::GameObject& addButton(engine::World& world, engine::GameObject& parent, std::string name,
+                              engine::Vec2 position, engine::Vec2 size,
+                              std::shared_ptr<engine::Sprite> sprite,
+                              std::function<void()> onClick) {
+    engine::GameObject& button =
+        addImage(world, parent, std::move(name), position, size, std::move(sprite));
+    button.addComponent<engine::UiButton>().onClick = std::move(onClick);
+    return button;
+}
+
+engine::UiText& addText(engine::World& world, engine::GameObject& parent, std::string name,
+                        engine::Vec2 position, std::string text, float fontSize,
+                        engine::Color color) {
+    engine::GameObject& label = world.createObject(std::move(name), &parent);
+    label.transform().setLocalPosition(position);
+    auto& ui = label.addComponent<engine::UiText>(std::move(text), fontSize);
+    ui.setColor(color);
+    return ui;
+}
+
+}  // namespace shell::screen

@@ -1,0 +1,33 @@
+#include "shell/menus/StartUpServices.h"
+
+#include <string>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "shell/AudioManager.h"
+#include "shell/MainAppManager.h"
+#include "shell/MusicManager.h"
+
+namespace shell {
+
+void StartUpServices::ensure(engine::World& world) {
+    MainAppManager::getOrCreate();
+    if (!MusicManager::Instance()) {
+        engine::GameObject& music = world.createObject(std::string(MusicManager::kObjectName));
+        auto& source = music.addComponent<engine::AudioSource>();
+        source.setClip(engine::AudioClips::load("audio/music/loop"));
+        source.setLoop(true);
+        source.setVolume(0.5f);
+        music.addComponent<MusicManager>();
+    }
+    if (!AudioManager::Instance()) {
+        engine::GameObject& button = world.createObject("AudioManager");
+        button.addComponent<engine::AudioSource>().setClip(
+            engine::AudioClips::load("audio/fx/button"));
+        button.addComponent<AudioManager>();
+    }
+}
+
+}  // namespace shell

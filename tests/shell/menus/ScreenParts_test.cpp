@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextLabel.h"
+#include "shell/menus/InfoScript.h"
+#include "shell/menus/ScoreManager.h"
+#include "shell/menus/ScreenScaler.h"
+#include "tests/shell/menus/MenuWorld.h"
+
+namespace menutest {
+namespace {
+
+class ScreenPartsTest : public MenuWorld {
+  protected:
+    void TearDown() override {
+        engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+        MenuWorld::TearDown();
+    }
+};
+
+TEST_F(ScreenPartsTest, ScalerStretchesTheFrameAndKeepsOnePixelPerHundredth) {
+    struct Size {
+        int width, height;
+        float scaleX, scaleY, cameraSize;
+    };
+    const Size sizes[] = {
+        {1024, 768, 1.0f, 1.0f, 3.84f},
+        {2048, 1536, 2.0f, 2.0f, 7.68f},
+        {1920, 1080, 1.875f, 1.40625f, 5.4f},
+    };
+    engine::GameObject& cameraObject = tw.create("Main Camera");
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.orthographicSize = 1.0f;
+    engine::GameObject& root = tw.create("ScreenScaler");
+    auto& scaler = root.addComponent<shell::ScreenScaler>();
+    scaler.camera = cameraObject.ref();
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.width);
+        engine::Screen::setSize(s.width, s.height);
+        tw.step();
+        EXPECT_FLOAT_EQ(root.transform().localScale().x, s.scaleX);
+        EXPECT_FLOAT_EQ(root.transform().localScale().y, s.scaleY);
+        EXPECT_FLOAT_EQ(root.transform().localScale().z, 1.0f);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, s.cameraSize);
+        EXPECT_FLOAT_EQ(scaler.provideWidthRatio(), s.scaleX);
+        EXPECT_FLOAT_EQ(scaler.provideHeightRatio(), s.scaleY);
+    }
+    // A second scaler in the scene removes itself.
+    engine::GameObject& second = tw.create("SecondScaler");
+    second.addComponent<shell::ScreenScaler>();
+    tw.step();
+    EXPECT_EQ(tw.find("SecondScaler"), nullptr);
+    EXPECT_EQ(shell::ScreenScaler::instance(), &scaler);
+}
+
+TEST_F(ScreenPartsTest, CounterShowsFiveAndTheSixthLeavesForTheProgressScene) {
+    engine::GameObject& counter = tw.create("Counter");
+    auto& label = counter.addComponent<engine::TextLabel>();
+    auto& score = counter.addComponent<shell::ScoreManager>();
+    for (int n = 1; n <= 5; ++n) {
+        score.increaseQuestionNumber();
+        EXPECT_EQ(label.text(), std::to_string(n) + "/5");
+    }
+    tw.step();
+    EXPECT_NE(scene(), "ProgressScene");
+    score.increaseQuestionNumber();
+    EXPECT_EQ(label.text(), "6/5");
+    tw.step();
+    EXPECT_EQ(scene(), "ProgressScene");
+}
+
+TEST_F(ScreenPartsTest, InfoButtonSlidesTheSettingsGroupInAndOut) {
+    ASSERT_TRUE(load("MenuScreenScene"));
+    shell::InfoScript::showSetting = 1;
+    tw.step();
+    EXPECT_EQ(shell::InfoScript::showSetting, 0);  // every start resets it
+    engine::GameObject* group = tw.find("settingGroup");
+    ASSERT_NE(group, nullptr);
+    EXPECT_NEAR(group->transform().position().y, shell::InfoScript::kHiddenY, 1e-3);
+    tapObject("InfoButton");
+    tw.stepSeconds(1.1);
+    EXPECT_EQ(shell::InfoScript::showSetting, 1);
+    EXPECT_NEAR(group->transform().position().y, 0.0f, 1e-3);
+    tapObject("InfoButton");
+    tw.stepSeconds(1.1);
+    EXPECT_EQ(shell::InfoScript::showSetting, 0);
+    EXPECT_NEAR(group->transform().position().y, -8.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace menutest
