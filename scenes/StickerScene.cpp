@@ -1,6 +1,6 @@
 // "StickerScene": the sticker book. Four new stickers wait in the tray along the bottom; the
-// child drags them onto the board. This screen's camera is centred on the world's origin, where
-// the sticker book's positions are measured from.
+// child drags them onto the board. The sticker book's positions are measured from the world's
+// origin; the camera looks at the middle of the offered row, 1.5 units right of it.
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -24,11 +24,14 @@ namespace {
 using shell::screen::addButton;
 using shell::screen::pictureOr;
 
+// The offered stickers stand at x -1.5, 0.5, 2.5 and 4.5.
+constexpr float kRowCentreX = 1.5f;
+
 void build(engine::World& world) {
-    engine::GameObject& camera = shell::screen::addCamera(world, {0.0f, 0.0f, -10.0f}, 3.84f);
+    engine::GameObject& camera = shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
     shell::StartUpServices::ensure(world);
     engine::GameObject& scaler =
-        shell::screen::addScaledBackground(world, camera, {0.0f, 0.0f, 0.0f});
+        shell::screen::addScaledBackground(world, camera, {kRowCentreX, 0.0f, 0.0f});
 
     engine::GameObject& board = world.createObject("StickerBoard", &scaler);
     board.transform().setLocalPosition({0.0f, 0.15f, 2.0f});
@@ -37,7 +40,7 @@ void build(engine::World& world) {
         .setSortingOrder(-5);
 
     engine::GameObject& tray = world.createObject("StickerTray", &scaler);
-    tray.transform().setLocalPosition({1.5f, -3.3f, 2.0f});
+    tray.transform().setLocalPosition({0.0f, -3.3f, 2.0f});
     tray.addComponent<engine::SpriteRenderer>(
             engine::Sprite::solid("sticker-tray", 740, 112, {1.0f, 1.0f, 1.0f, 0.55f}))
         .setSortingOrder(-5);
