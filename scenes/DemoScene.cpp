@@ -17,12 +17,7 @@
 namespace scenes {
 namespace {
 
-// The picture by name, or a plain rectangle of its size when the content is not there.
-std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int height,
-                                          engine::Color color) {
-    if (auto s = engine::Resources::loadSprite(name)) return s;
-    return engine::Sprite::solid(name, width, height, color);
-}
+using engine::pictureOr;
 
 void build(engine::World& world) {
     engine::GameObject& camera = world.createObject("Main Camera");

@@ -31,11 +31,7 @@ constexpr int kMenuOrder = 10;
 constexpr float kMenuButtonWidth = 2.72f;
 constexpr float kMenuButtonHeight = 0.96f;
 
-std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int height,
-                                          engine::Color colour) {
-    if (auto sprite = engine::Resources::loadSprite(name)) return sprite;
-    return engine::Sprite::solid(name, width, height, colour);
-}
+using engine::pictureOr;
 
 engine::TextLabel& addLabel(engine::GameObject& root, const char* childName, engine::Vec3 at,
                             float fontSize, engine::Color colour, int order) {

@@ -42,12 +42,7 @@ constexpr int kBackgroundOrder = -20;
 constexpr int kBoardOrder = -10;
 constexpr int kMascotOrder = 5;
 
-// The picture by name, or a plain rectangle of its size when the content is not there.
-std::shared_ptr<engine::Sprite> pictureOr(const char* name, int width, int height,
-                                          engine::Color color) {
-    if (auto s = engine::Resources::loadSprite(name)) return s;
-    return engine::Sprite::solid(name, width, height, color);
-}
+using engine::pictureOr;
 
 void buildGameManager(engine::World& world) {
     engine::GameObject& manager = world.createObject("GameManager");

@@ -89,4 +89,9 @@ std::string Resources::fontPath() {
     return path("fonts/game.ttf");
 }
 
+std::shared_ptr<Sprite> pictureOr(std::string_view name, int width, int height, Color color) {
+    if (auto sprite = Resources::loadSprite(name)) return sprite;
+    return Sprite::solid(std::string(name), width, height, color);
+}
+
 }  // namespace engine

@@ -33,4 +33,8 @@ class Resources {
     static std::string fontPath();
 };
 
+// The picture by name, or a plain rectangle of its size and colour when the picture is missing,
+// so that a screen still shows where each thing stands.
+std::shared_ptr<Sprite> pictureOr(std::string_view name, int width, int height, Color color);
+
 }  // namespace engine

@@ -14,12 +14,6 @@
 
 namespace shell::screen {
 
-std::shared_ptr<engine::Sprite> pictureOr(std::string_view name, int width, int height,
-                                          engine::Color color) {
-    if (auto sprite = engine::Resources::loadSprite(name)) return sprite;
-    return engine::Sprite::solid(std::string(name), width, height, color);
-}
-
 engine::GameObject& addCamera(engine::World& world, engine::Vec3 position, float size) {
     engine::GameObject& camera = world.createObject("Main Camera");
     camera.transform().setPosition(position);

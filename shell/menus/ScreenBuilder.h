@@ -9,6 +9,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/render/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UiButton.h"
 
@@ -19,10 +20,7 @@ class World;
 
 namespace shell::screen {
 
-// The picture by resource name ("ui/button-play"), or a plain rectangle of the given size and
-// colour when the content is missing, so that a screen stays usable without it.
-std::shared_ptr<engine::Sprite> pictureOr(std::string_view name, int width, int height,
-                                          engine::Color color);
+using engine::pictureOr;
 
 // "Main Camera" at `position` with the orthographic size `size`.
 engine::GameObject& addCamera(engine::World& world, engine::Vec3 position = {5.12f, 3.84f, -10.0f},

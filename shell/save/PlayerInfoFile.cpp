@@ -1,6 +1,5 @@
 #include "shell/save/PlayerInfoFile.h"
 
-#include "platform/core/Log.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -64,17 +63,8 @@ bool PlayerInfoFile::save(const std::string& path, const PlayerData& record) {
 }
 
 LoadResult<PlayerData> PlayerInfoFile::load(const std::string& path) {
-    LoadResult<PlayerData> result;
-    auto file = SaveFile::read(path);
-    if (!file.value) {
-        result.missing = file.missing;
-        result.error = file.error;
-        return result;
-    }
-    result = decode(*file.value);
-    if (!result.value)
-        engine::Log::write("player record not read from " + path + ": " + result.error);
-    return result;
+    return SaveFile::load<PlayerData>(path, "player record",
+                                      [](const auto& bytes) { return decode(bytes); });
 }
 
 }  // namespace shell

@@ -35,4 +35,8 @@ LoadResult<std::vector<std::uint8_t>> SaveFile::read(const std::string& path) {
     return result;
 }
 
+void SaveFile::logUnread(std::string_view what, const std::string& path, const std::string& error) {
+    engine::Log::write(std::string(what) + " not read from " + path + ": " + error);
+}
+
 }  // namespace shell

@@ -45,6 +45,25 @@ class SaveFile {
 
     // Reads the file at `path`. Missing: result.missing. Unreadable: result.error, logged.
     static LoadResult<std::vector<std::uint8_t>> read(const std::string& path);
+
+    // Reads the file at `path` and decodes it with `decode`; a stream that does not decode is
+    // logged as "<what> not read from <path>: <error>".
+    template <typename T, typename Decode>
+    static LoadResult<T> load(const std::string& path, std::string_view what, Decode decode) {
+        LoadResult<T> result;
+        auto file = read(path);
+        if (!file.value) {
+            result.missing = file.missing;
+            result.error = file.error;
+            return result;
+        }
+        result = decode(*file.value);
+        if (!result.value) logUnread(what, path, result.error);
+        return result;
+    }
+
+  private:
+    static void logUnread(std::string_view what, const std::string& path, const std::string& error);
 };
 
 }  // namespace shell

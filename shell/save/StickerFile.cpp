@@ -3,7 +3,6 @@
 #include <limits>
 #include <map>
 
-#include "platform/core/Log.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -213,17 +212,8 @@ bool StickerFile::save(const std::string& path, const StickerData& record) {
 }
 
 LoadResult<StickerData> StickerFile::load(const std::string& path) {
-    LoadResult<StickerData> result;
-    auto file = SaveFile::read(path);
-    if (!file.value) {
-        result.missing = file.missing;
-        result.error = file.error;
-        return result;
-    }
-    result = decode(*file.value);
-    if (!result.value)
-        engine::Log::write("sticker list not read from " + path + ": " + result.error);
-    return result;
+    return SaveFile::load<StickerData>(path, "sticker list",
+                                       [](const auto& bytes) { return decode(bytes); });
 }
 
 }  // namespace shell
