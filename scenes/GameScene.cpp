@@ -28,11 +28,11 @@
 #include "shell/QuestionManager.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/Autoplayer.h"
+#include "scenes/BubbleContent.h"
 #include "scenes/EquationContent.h"
 #include "shell/menus/HomeBtnPressed.h"
 #include "shell/menus/ScreenBuilder.h"
 #include "shell/menus/StartUpServices.h"
-#include "shell/placeholders/SharedCounters.h"
 
 namespace scenes {
 namespace {
@@ -48,10 +48,8 @@ void buildGameManager(engine::World& world) {
     engine::GameObject& manager = world.createObject("GameManager");
     manager.addComponent<shell::GameDecider>();
     manager.addComponent<shell::AnswerVars>();
-    if (!shell::GameRegistry::hasShared(shell::NumberScorePlaceholder::kSharedName)) {
-        manager.addComponent<shell::NumberScorePlaceholder>();
-    }
     shell::GameRegistry::addAllTo(manager);
+    setUpBubbleContent(manager);
     setUpEquationContent(manager);
 }
 

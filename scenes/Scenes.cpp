@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "games/numbers/BubbleGames.h"
 #include "games/numbers/EquationGames.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
@@ -13,6 +14,7 @@ void registerAll() {
     engine::World::registerScene("Empty", [](engine::World&) {});
     // A picture, a label and a button: the drawing and the window at work.
     DemoScene::registerScene();
+    games::registerBubbleGames();
     games::registerEquationGames();
     GameScene::registerScene();
     registerShellScenes();

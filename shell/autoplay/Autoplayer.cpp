@@ -79,9 +79,12 @@ engine::GameObject* Autoplayer::chooseTarget() {
     const int answer = currentAnswer();
     std::vector<engine::GameObject*> rightOnes;
     std::vector<engine::GameObject*> wrongOnes;
+    const engine::PointerInput& pointer = engine::PointerInput::get();
     for (NewTouch* touch : engine::world().findObjectsOfType<NewTouch>()) {
         const engine::Collider2D* c = tapCollider(*touch);
         if (!c || !onScreen(screenPointOf(*c))) continue;
+        // Only what a press would really reach: a bubble under another one is left for later.
+        if (pointer.hitTest(c->worldCenter().xy()) != &touch->gameObject()) continue;
         (touch->answerNumber == answer ? rightOnes : wrongOnes).push_back(&touch->gameObject());
     }
     auto pick = [this](const std::vector<engine::GameObject*>& from) {

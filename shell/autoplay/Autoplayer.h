@@ -1,7 +1,9 @@
 #pragma once
 // The scripted player in the game scene. Every thinkSeconds of game time it looks for answer
-// objects that can be tapped (a NewTouch whose collider is on, on screen) and taps one through
-// the real pointer: the right one, or now and then (wrongChance) a wrong one first. It counts
+// objects that can be tapped (a NewTouch whose collider is on, on screen, and not covered by
+// another collider) and taps one through the real pointer: the right one, or now and then
+// (wrongChance) a wrong one first; with no answer to tap it presses the first button of a menu
+// that stands between questions. It counts
 // every question asked (GameDecider's question-fired event) and every answer its taps gave.
 // Drag games are left alone. Its choices come from a generator of its own, so the game's
 // draws are the same with or without it.
