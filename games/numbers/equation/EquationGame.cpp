@@ -12,7 +12,6 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "platform/tween/Tween.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/GameDecider.h"
@@ -20,6 +19,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "shell/RightAnswerSpin.h"
 
 namespace games {
 namespace {
@@ -335,9 +335,7 @@ void EquationGame::spinCorrect() {
         }
     }
     if (engine::GameObject* right = btn_.at(static_cast<std::size_t>(ranPlace_)).get()) {
-        engine::Tween::rotateBy(
-            *right,
-            {{"z", 2}, {"easeType", "easeInOutBack"}, {"loopType", "pingPong"}, {"delay", 0}});
+        shell::spinRightAnswer(*right);
         startRoutine(shell::ParticleManager::playParticle("blast", right->transform().position()),
                      "blast");
     }
