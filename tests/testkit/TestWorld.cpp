@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/AudioClips.h"
+#include "platform/core/Config.h"
 #include "platform/core/Random.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
@@ -35,6 +36,9 @@ TestWorld::TestWorld() : dataDir_(makeTempDir()) {
     engine::DataFolder::set(dataDir_);
     engine::Preferences::open(dataDir_);
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
+    // Tests never reach outside this machine: the menu scenes' internet probe asks a port
+    // of 127.0.0.1 where nothing listens (a test of the probe points it at its own server).
+    engine::Config::set("probe.url", "http://127.0.0.1:1/");
     engine::Random::seed(1234);
     world_.system<engine::HttpPumpSystem>();
     engine::MessageDispatcher::get().delivered.attach(
