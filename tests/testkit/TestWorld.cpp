@@ -19,12 +19,6 @@
 namespace testkit {
 namespace {
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lgtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "/tmp/";
-    return pattern + "/";
-}
-
 engine::Vec2 toScreen(engine::Vec2 world) {
     engine::Vec3 s = engine::Camera::mainView().worldToScreenPoint({world.x, world.y, 0});
     return {s.x, s.y};
@@ -32,7 +26,7 @@ engine::Vec2 toScreen(engine::Vec2 world) {
 
 }  // namespace
 
-TestWorld::TestWorld() : dataDir_(makeTempDir()) {
+TestWorld::TestWorld() : dataDir_(folder_.withSlash()) {
     engine::DataFolder::set(dataDir_);
     engine::Preferences::open(dataDir_);
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
@@ -46,8 +40,6 @@ TestWorld::TestWorld() : dataDir_(makeTempDir()) {
 }
 
 TestWorld::~TestWorld() {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
     engine::DataFolder::set("");
 }
 

@@ -11,11 +11,12 @@
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/message/MessageDispatcher.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace testkit {
 
 class TestWorld {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     TestWorld();
@@ -51,7 +52,8 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     void reverseStartOrder(engine::GameObject& o) { world_.reverseStartOrder(o); }
 
-private:
+  private:
+    TempFolder folder_;
     std::string dataDir_;
     engine::LogCapture log_;
     engine::World world_;

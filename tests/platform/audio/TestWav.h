@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/testkit/TempFolder.h"
+
 namespace audio_test {
 
 inline void put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
@@ -78,27 +80,6 @@ inline void writeClip(const std::filesystem::path& root, const std::string& path
     writeFile(root / (path + ".wav"), wavBytes(s));
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lg-audio-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        const char* made = ::mkdtemp(buf.data());
-        if (!made) throw std::runtime_error("cannot make a temporary folder");
-        path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using testkit::TempFolder;
 
 }  // namespace audio_test

@@ -1,11 +1,12 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -13,9 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AtomicFileTest, ReplacesWholeFilesAndReadsWithinALimit) {
-    std::string pattern = (fs::temp_directory_path() / "atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::string path = pattern + "/f.dat";
+    testkit::TempFolder dir;
+    const std::string path = dir.withSlash() + "f.dat";
     std::string error;
     std::vector<std::uint8_t> out{9};
 
@@ -31,14 +31,14 @@ TEST(AtomicFileTest, ReplacesWholeFilesAndReadsWithinALimit) {
     out = {9};
     EXPECT_EQ(AtomicFile::read(path, 2, out, error), AtomicFile::ReadStatus::TooLarge);
     EXPECT_EQ(out, std::vector<std::uint8_t>{9});
-    EXPECT_EQ(AtomicFile::read(pattern, 100, out, error), AtomicFile::ReadStatus::Failed);
+    EXPECT_EQ(AtomicFile::read(dir.path().string(), 100, out, error),
+              AtomicFile::ReadStatus::Failed);
 
     // A target that cannot be replaced (here a folder) fails and leaves no temporary file.
-    fs::create_directory(pattern + "/dir");
-    EXPECT_FALSE(AtomicFile::write(pattern + "/dir", std::vector<std::uint8_t>{1}, error));
+    fs::create_directory(dir.withSlash() + "dir");
+    EXPECT_FALSE(AtomicFile::write(dir.withSlash() + "dir", std::vector<std::uint8_t>{1}, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(fs::exists(AtomicFile::temporaryPath(pattern + "/dir")));
-    fs::remove_all(pattern);
+    EXPECT_FALSE(fs::exists(AtomicFile::temporaryPath(dir.withSlash() + "dir")));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "platform/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/core/Config.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -33,15 +33,11 @@ class ScopedEnv {
 class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "datafolder-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = temp_.path().string();
         id_ = Config::get("app.identifier", "org.example.learninggame");
     }
-    void TearDown() override {
-        DataFolder::set("");
-        fs::remove_all(root_);
-    }
+    void TearDown() override { DataFolder::set(""); }
+    testkit::TempFolder temp_;
     std::string root_;
     std::string id_;  // the application identifier
 };

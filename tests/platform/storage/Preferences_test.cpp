@@ -1,7 +1,6 @@
 #include "platform/storage/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,15 +20,11 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temp_.path().string();
         Preferences::open(dir_);
     }
-    void TearDown() override {
-        Preferences::close();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Preferences::close(); }
+    testkit::TempFolder temp_;
 
     std::string file() const { return (fs::path(dir_) / Preferences::kFileName).string(); }
     void writeFile(const std::string& path, const std::string& text) {

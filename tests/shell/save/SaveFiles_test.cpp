@@ -15,6 +15,7 @@
 #include "platform/storage/NrbfWriter.h"
 #include "shell/save/PlayerInfoFile.h"
 #include "shell/save/StickerFile.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace shell {
 namespace {
@@ -190,13 +191,8 @@ TEST(SaveFilesTest, RefusesStreamsThatAreNotItsRecord) {
 
 class SaveFilesOnDiskTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "savefiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_;
+    testkit::TempFolder temp_;
+    std::string dir_ = temp_.withSlash();
 };
 
 TEST_F(SaveFilesOnDiskTest, SaveReplacesTheFileAndLoadReadsItBack) {
