@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Transform;
+
 struct Bounds {
     Vec3 min;
     Vec3 max;
@@ -13,6 +15,10 @@ struct Bounds {
     bool contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+
+    // The world box around the rectangle from `origin` to `origin + size` in the object's own
+    // coordinates (its x-y plane), through its position, rotation and scale.
+    static Bounds aroundRect(const Transform& transform, Vec2 origin, Vec2 size);
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -25,14 +23,10 @@ void SpriteRenderer::worldCorners(Vec3 out[4]) const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    Vec3 c[4];
-    worldCorners(c);
-    Bounds b{c[0], c[0]};
-    for (const Vec3& p : c) {
-        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
-        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};
-    }
-    return b;
+    if (!sprite_) return Bounds::aroundRect(transform(), {}, {});
+    const Vec2 size = sprite_->size();
+    const Vec2 pivot = sprite_->pivot();
+    return Bounds::aroundRect(transform(), {-pivot.x * size.x, -pivot.y * size.y}, size);
 }
 
 }  // namespace engine

@@ -102,22 +102,7 @@ Vec2 TextLabel::rectOrigin() const {
 }
 
 Bounds TextLabel::bounds() const {
-    const Vec2 o = rectOrigin();
-    const Vec3 corners[4] = {{o.x, o.y, 0},
-                             {o.x + width(), o.y, 0},
-                             {o.x + width(), o.y + height(), 0},
-                             {o.x, o.y + height(), 0}};
-    Bounds b;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 p = transform().transformPoint(corners[i]);
-        if (i == 0) {
-            b = {p, p};
-            continue;
-        }
-        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
-        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};
-    }
-    return b;
+    return Bounds::aroundRect(transform(), rectOrigin(), {width(), height()});
 }
 
 }  // namespace engine
