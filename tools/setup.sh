@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox fonts-sil-andika
-  python3 xvfb
+  xdg-utils
 )
 
 missing=()
