@@ -28,6 +28,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "tests/testkit/QuestionServices.h"
 #include "tests/testkit/TestWorld.h"
 
 namespace shelltest {
@@ -68,8 +69,8 @@ inline void writeWav(const std::filesystem::path& file, float seconds) {
 
 class ShellFixture : public ::testing::Test {
   protected:
-    static constexpr const char* kVoiceObject = "QuestionAudio";
-    static constexpr const char* kFxObject = "AudioFx";
+    static constexpr const char* kVoiceObject = testkit::kVoiceObject;
+    static constexpr const char* kFxObject = testkit::kFxObject;
 
     void SetUp() override;
     void TearDown() override;
@@ -141,15 +142,7 @@ inline void ShellFixture::buildScene() {
     w.createObject("MainAppManager").addComponent<shell::MainAppManager>();
     w.createObject("gameboard").addComponent<engine::SpriteRenderer>();
 
-    auto& voice = w.createObject(kVoiceObject);
-    voice.addComponent<engine::AudioSource>();
-    voice.addComponent<shell::QuestionAnswerAudio>();
-    auto& fx = w.createObject(kFxObject);
-    fx.addComponent<engine::AudioSource>();
-    fx.addComponent<shell::AudioFx>();
-    auto& line = w.createObject("QuestionLine");
-    line.addComponent<engine::UiText>();
-    line.addComponent<shell::QuestionManager>();
+    testkit::addQuestionServices(w);
 
     gameManager_ = &w.createObject("GameManager");
     gameManager_->addComponent<shell::AnswerVars>();

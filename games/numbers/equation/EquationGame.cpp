@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/input/BoxCollider2D.h"
 #include "platform/message/MessageDispatcher.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,10 +15,8 @@
 #include "shell/AudioFx.h"
 #include "shell/GameDecider.h"
 #include "shell/NewTouch.h"
-#include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
-#include "shell/RightAnswerSpin.h"
 
 namespace games {
 namespace {
@@ -327,18 +324,7 @@ void EquationGame::spinCorrect() {
     if (!level) return;
     level->correctAnswer += 1;
 
-    for (const auto& ref : btn_) {
-        if (engine::GameObject* button = ref.get()) {
-            if (auto* collider = button->getComponent<engine::BoxCollider2D>()) {
-                collider->setEnabled(false);
-            }
-        }
-    }
-    if (engine::GameObject* right = btn_.at(static_cast<std::size_t>(ranPlace_)).get()) {
-        shell::spinRightAnswer(*right);
-        startRoutine(shell::ParticleManager::playParticle("blast", right->transform().position()),
-                     "blast");
-    }
+    rewardRightButton(*this, btn_, ranPlace_);
 
     shell::QuestionAnswerAudio::playPositiveAudio();
     shell::AudioFx::playCorrectAudio();

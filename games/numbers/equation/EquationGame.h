@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "games/numbers/AnswerButtons.h"
 #include "games/numbers/equation/EquationVariant.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -128,7 +129,7 @@ class EquationGame : public shell::QuestionGame {
     int ranPlace_ = 0;
     int ranMissing_ = 0;
 
-    std::array<engine::Ref<engine::GameObject>, 4> btn_;  // btn1 .. btn4
+    AnswerButtons btn_;  // btn1 .. btn4
     engine::Ref<engine::GameObject> obj1_;
     engine::Ref<engine::GameObject> obj2_;
     engine::Ref<engine::GameObject> symbol_;

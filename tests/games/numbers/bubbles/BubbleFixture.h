@@ -44,6 +44,7 @@
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionGame.h"
 #include "shell/QuestionManager.h"
+#include "tests/testkit/QuestionServices.h"
 #include "tests/testkit/TestWorld.h"
 
 namespace bubbletest {
@@ -85,7 +86,7 @@ inline void writeClip(const std::filesystem::path& file, float seconds) {
 
 class BubbleFixture : public ::testing::Test {
   protected:
-    static constexpr const char* kVoice = "QuestionAudio";
+    static constexpr const char* kVoice = testkit::kVoiceObject;
     static constexpr float kPromptClip = 0.5f;
 
     void SetUp() override {
@@ -137,15 +138,7 @@ class BubbleFixture : public ::testing::Test {
             auto& mascot = w.createObject("CharacterAvatarUI");
             mascot.addComponent<engine::SpriteRenderer>();
             mascot.addComponent<engine::Animator>().addState("Idle", {nullptr});
-            auto& voice = w.createObject(kVoice);
-            voice.addComponent<engine::AudioSource>();
-            voice.addComponent<shell::QuestionAnswerAudio>();
-            auto& fx = w.createObject("AudioFx");
-            fx.addComponent<engine::AudioSource>();
-            fx.addComponent<shell::AudioFx>();
-            auto& line = w.createObject("QuestionLine");
-            line.addComponent<engine::UiText>();
-            line.addComponent<shell::QuestionManager>();
+            testkit::addQuestionServices(w);
             gameManager = &w.createObject("GameManager");
             gameManager->addComponent<shell::GameDecider>();
             gameManager->addComponent<shell::AnswerVars>();

@@ -32,6 +32,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "tests/testkit/QuestionServices.h"
 #include "tests/testkit/TestWorld.h"
 
 namespace numbertest {
@@ -41,8 +42,8 @@ inline constexpr int kNoCategory = 99;
 
 class GameSceneFixture : public ::testing::Test {
   protected:
-    static constexpr const char* kVoiceObject = "QuestionAudio";
-    static constexpr const char* kFxObject = "AudioFx";
+    static constexpr const char* kVoiceObject = testkit::kVoiceObject;
+    static constexpr const char* kFxObject = testkit::kFxObject;
 
     void SetUp() override {
         engine::Resources::setAssetsFolder(LG_BINARY_DIR "/assets");
@@ -81,15 +82,7 @@ class GameSceneFixture : public ::testing::Test {
                 anim.addState(state, {engine::Sprite::solid(state, 4, 4, engine::Color::white())});
             }
 
-            auto& voice = w.createObject(kVoiceObject);
-            voice.addComponent<engine::AudioSource>();
-            voice.addComponent<shell::QuestionAnswerAudio>();
-            auto& fx = w.createObject(kFxObject);
-            fx.addComponent<engine::AudioSource>();
-            fx.addComponent<shell::AudioFx>();
-            auto& line = w.createObject("QuestionLine");
-            line.addComponent<engine::UiText>();
-            line.addComponent<shell::QuestionManager>();
+            testkit::addQuestionServices(w);
 
             gameManager_ = &w.createObject("GameManager");
             gameManager_->addComponent<shell::AnswerVars>();
