@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox fonts-sil-andika
   xdg-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
-# Headless soak: the scripted player plays every category for a while. Fails on a non-zero exit
-# (a crash or a sanitizer report), a call point or routine that failed, a run that answered
-# nothing, or a scene whose object count keeps growing.
+# Headless soak: the scripted player plays every category for a while, the categories side by
+# side (SOAK_JOBS at a time, default: the number of cores). Fails on a non-zero exit (a crash
+# or a sanitizer report), a call point or routine that failed, a run that answered nothing, or
+# a scene whose object count keeps growing.
 #   tools/soak.sh GAME_BINARY [SECONDS]
 set -uo pipefail
 game=${1:?usage: soak.sh GAME_BINARY [SECONDS]}
 seconds=${2:-300}
 max_objects=${SOAK_MAX_OBJECTS:-3000}
+jobs=${SOAK_JOBS:-$(nproc)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The engine's own lines for a call point or routine that threw, and the sanitizers' reports.
 failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:'
-failed=0
-passed_count=0
-failed_count=0
-for category in $(seq 0 13); do
-  log="$work/$category.log"
+
+# One category: its verdict line (and, on a failure, the end of its log) into $work/N.out.
+soak_one() {
+  local category=$1 log="$work/$1.log" summary rc peak questions problem=""
   summary=$("$game" --headless --seed $((category + 1)) --scene GameScene --category "$category" \
             --autoplay --seconds "$seconds" --log --data-dir "$work/data-$category" 2>"$log")
   rc=$?
   peak=$(sed -n 's/^autoplay: \([0-9]*\) objects$/\1/p' "$log" | sort -n | tail -1)
   questions=$(sed -n 's/^autoplay: \([0-9]*\) questions.*/\1/p' <<<"$summary")
-  problem=""
   if [ "$rc" -ne 0 ]; then problem="exit $rc"
   elif grep -qE "$failure" "$log"; then
     problem="$(grep -m1 -E "$failure" "$log")"
@@ -30,14 +30,31 @@ for category in $(seq 0 13); do
   elif [ "${peak:-0}" -gt "$max_objects" ]; then problem="$peak objects"
   fi
   if [ -n "$problem" ]; then
-    echo "soak: category $category FAILED: $problem"
-    tail -n 20 "$log"
-    failed=1
+    { echo "soak: category $category FAILED: $problem"; tail -n 20 "$log"; } >"$work/$category.out"
+  else
+    echo "soak: category $category: $summary (at most ${peak:-?} objects)" >"$work/$category.out"
+  fi
+}
+
+for category in $(seq 0 13); do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  soak_one "$category" &
+done
+wait
+
+passed_count=0
+failed_count=0
+total_questions=0
+for category in $(seq 0 13); do
+  cat "$work/$category.out"
+  if grep -q FAILED "$work/$category.out"; then
     failed_count=$((failed_count + 1))
   else
-    echo "soak: category $category: $summary (at most ${peak:-?} objects)"
     passed_count=$((passed_count + 1))
+    n=$(sed -n 's/.*: autoplay: \([0-9]*\) questions.*/\1/p' "$work/$category.out")
+    total_questions=$((total_questions + ${n:-0}))
   fi
 done
+echo "soak: $total_questions questions answered in all"
 echo "soak: $passed_count passed, $failed_count failed"
-exit $failed
+[ "$failed_count" -eq 0 ]

@@ -43,7 +43,11 @@ std::string Resources::assetsFolder() {
     if (!store().explicitFolder.empty()) return withSlash(store().explicitFolder);
     std::string configured = Config::get("assets.dir", "");
     if (!configured.empty()) return withSlash(configured);
-    return withSlash(executableFolder() + "/assets");
+    const std::string beside = executableFolder() + "/assets";
+    if (std::filesystem::is_directory(beside)) return withSlash(beside);
+    const std::string installed = executableFolder() + "/../share/learning-game/assets";
+    if (std::filesystem::is_directory(installed)) return withSlash(installed);
+    return withSlash(beside);
 }
 
 void Resources::setAssetsFolder(std::string folder) {

@@ -4,7 +4,8 @@
 // The assets folder is decided here and nowhere else, in this order:
 //   1. setAssetsFolder() (the app's `--assets DIR`);
 //   2. the configuration value "assets.dir" (environment LG_ASSETS_DIR or a config file);
-//   3. the folder "assets" next to the running executable.
+//   3. the folder "assets" next to the running executable (a build tree);
+//   4. ../share/learning-game/assets from the executable's folder (an installed game).
 // Inside it: pictures/NAME.svg (or .png), fonts/game.ttf, audio/....wav.
 #include <memory>
 #include <string>

@@ -96,7 +96,11 @@ ImageDecodeResult ImageDecoder::decode(std::string_view bytes, int maxWidth, int
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return refuse(std::string("Cannot read image: ") + SDL_GetError());
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, h.type);
+    // The format's own loader only: the typed loader falls through to any other format it
+    // recognises in the bytes (an SVG behind a JPEG marker, say), which a download must not reach.
+    const bool png = std::strcmp(h.type, "PNG") == 0;
+    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (loaded == nullptr) return refuse(std::string("Cannot decode image: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
