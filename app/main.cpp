@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/headless/HeadlessMixer.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Resources.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
         engine::LinkOpener::setDesktopEnabled(true);
     } else {
         engine::Audio::useHeadless();
+        // Nobody reads what a headless run played; a soak of thousands of questions must not
+        // keep it.
+        engine::HeadlessMixer::get().setRecording(false);
     }
 
     shell::Autoplay::setEnabled(options->autoplay);

@@ -35,8 +35,12 @@ void HeadlessMixer::play(AudioSourceId source, const std::string& sourceName, co
     r.startTime = now();
     r.length = clip.length();
     r.loop = loop;
-    history_.push_back(r);
-    playing_[source] = Playing{r.startTime, r.length, loop, history_.size() - 1};
+    std::size_t record = kNoRecord;
+    if (recording_) {
+        history_.push_back(r);
+        record = history_.size() - 1;
+    }
+    playing_[source] = Playing{r.startTime, r.length, loop, record};
 }
 
 void HeadlessMixer::stop(AudioSourceId source) {
@@ -66,6 +70,10 @@ std::vector<std::string> HeadlessMixer::clipsPlayedOn(std::string_view sourceNam
         if (r.source == sourceName) out.push_back(r.clip);
     }
     return out;
+}
+
+void HeadlessMixer::setRecording(bool on) {
+    recording_ = on;
 }
 
 void HeadlessMixer::clearHistory() {

@@ -42,6 +42,9 @@ class HeadlessMixer : public Mixer {
     std::vector<std::string> clipsPlayedOn(std::string_view sourceName) const;
     // Forgets the record; sounds still playing keep playing.
     void clearHistory();
+    // Whether started sounds are recorded (on by default, for tests). A long headless run turns
+    // it off, so its memory does not grow with every clip played.
+    void setRecording(bool on);
 
   private:
     struct Playing {
@@ -57,6 +60,7 @@ class HeadlessMixer : public Mixer {
 
     std::map<AudioSourceId, Playing> playing_;
     std::vector<PlayRecord> history_;
+    bool recording_ = true;
 };
 
 }  // namespace engine

@@ -90,6 +90,18 @@ TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLengthOnTheGameClock) {
     EXPECT_TRUE(history()[1].stopped);
 }
 
+// A long headless run keeps no record, and its sounds still last their clips' lengths.
+TEST_F(AudioSourceTest, WithoutRecordingSoundsStillLastTheirLength) {
+    HeadlessMixer::get().setRecording(false);
+    playOn(voice, "audio/questions/b");  // 0.5 s
+    stepSeconds(0.45);
+    EXPECT_TRUE(voice.isPlaying());
+    voice.stop();
+    EXPECT_FALSE(voice.isPlaying());
+    HeadlessMixer::get().setRecording(true);
+    EXPECT_TRUE(history().empty());
+}
+
 // Clips played back to back: a routine that waits exactly a clip's length must find it over,
 // also when the clock lands a hair short of the wake time (the routine still wakes then).
 TEST_F(AudioSourceTest, ARoutineWaitingAClipsLengthFindsItFinished) {
