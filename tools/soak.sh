@@ -13,7 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The engine's own lines for a call point or routine that threw, and the sanitizers' reports.
-failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:'
+# The scripted player's line for a press that missed what it was aimed at, as a child's would.
+failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:|^autoplay: a press on .* reached'
 
 # One category: its verdict line (and, on a failure, the end of its log) into $work/N.out.
 soak_one() {
