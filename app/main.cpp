@@ -28,6 +28,7 @@
 #include "scenes/Scenes.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
+#include "shell/autoplay/MenuTour.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
     scenes::registerAll();
     if (options->category) shell::MainAppManager::getOrCreate().setLevel(*options->category);
     const std::string first = options->scene.value_or(scenes::kFirstScene);
+    // Started at the menu, the scripted player walks the menus as a child does.
+    if (options->autoplay && !options->scene) shell::MenuTour::start(world);
     if (!world.loadSceneNow(first)) {
         std::fprintf(stderr, "unknown scene %s\n", first.c_str());
         return 2;

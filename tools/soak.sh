@@ -14,12 +14,18 @@ trap 'rm -rf "$work"' EXIT
 
 # The engine's own lines for a call point or routine that threw, and the sanitizers' reports.
 # The scripted player's line for a press that missed what it was aimed at, as a child's would.
-failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:|^autoplay: a press on .* reached'
+failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:|^autoplay: a press on .* reached|^autoplay: stuck'
 
-# One category: its verdict line (and, on a failure, the end of its log) into $work/N.out.
+label() { if [ "$1" = menu ]; then echo "from the menu"; else echo "category $1"; fi; }
+
+# One run: its verdict line (and, on a failure, the end of its log) into $work/NAME.out. A run
+# is a category played in the game scene, or "menu": the player starting at the menu as a
+# child does, through the level screen, the games, the settings, the gate and the other screens.
 soak_one() {
-  local category=$1 log="$work/$1.log" summary rc peak questions problem=""
-  summary=$("$game" --headless --seed $((category + 1)) --scene GameScene --category "$category" \
+  local category=$1 log="$work/$1.log" summary rc peak questions problem="" start
+  if [ "$category" = menu ]; then start=(--seed 99); else
+    start=(--seed $((category + 1)) --scene GameScene --category "$category"); fi
+  summary=$("$game" --headless "${start[@]}" \
             --autoplay --seconds "$seconds" --log --data-dir "$work/data-$category" 2>"$log")
   rc=$?
   peak=$(sed -n 's/^autoplay: \([0-9]*\) objects$/\1/p' "$log" | sort -n | tail -1)
@@ -31,13 +37,14 @@ soak_one() {
   elif [ "${peak:-0}" -gt "$max_objects" ]; then problem="$peak objects"
   fi
   if [ -n "$problem" ]; then
-    { echo "soak: category $category FAILED: $problem"; tail -n 20 "$log"; } >"$work/$category.out"
+    { echo "soak: $(label "$category") FAILED: $problem"; tail -n 20 "$log"; } >"$work/$category.out"
   else
-    echo "soak: category $category: $summary (at most ${peak:-?} objects)" >"$work/$category.out"
+    echo "soak: $(label "$category"): $summary (at most ${peak:-?} objects)" >"$work/$category.out"
   fi
 }
 
-for category in $(seq 0 13); do
+runs=(menu $(seq 0 13))
+for category in "${runs[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
   soak_one "$category" &
 done
@@ -46,7 +53,7 @@ wait
 passed_count=0
 failed_count=0
 total_questions=0
-for category in $(seq 0 13); do
+for category in "${runs[@]}"; do
   cat "$work/$category.out"
   if grep -q FAILED "$work/$category.out"; then
     failed_count=$((failed_count + 1))

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/render/UiRect.h"
 #include "shell/AnswerVars.h"
 #include "shell/GameDecider.h"
 #include "shell/NewTouch.h"
@@ -82,6 +83,7 @@ engine::Vec3 Autoplayer::drawnCentre(const engine::GameObject& object) {
         return s->bounds().center();
     }
     if (auto* l = object.getComponent<engine::TextLabel>(); drawn(l)) return l->bounds().center();
+    if (auto* r = object.getComponent<engine::UiRect>()) return r->bounds().center();
     if (auto* s = object.getComponentInChildren<engine::SpriteRenderer>();
         drawn(s) && s->sprite()) {
         return s->bounds().center();
@@ -91,6 +93,14 @@ engine::Vec3 Autoplayer::drawnCentre(const engine::GameObject& object) {
     }
     if (auto* c = object.getComponent<engine::Collider2D>()) return c->worldCenter();
     return object.transform().position();
+}
+
+engine::Vec2 Autoplayer::screenPointOf(const engine::GameObject& object) {
+    return toScreen(drawnCentre(object));
+}
+
+bool Autoplayer::drawnOnScreen(const engine::GameObject& object) {
+    return onScreen(screenPointOf(object));
 }
 
 void Autoplayer::onEnable() {

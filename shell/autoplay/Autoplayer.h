@@ -36,8 +36,12 @@ class Autoplayer : public engine::Component {
     void update() override;
 
     // The point where the object is drawn, in world units: the centre of its picture, of its
-    // text, of a child's picture or text, of its collider, or its position, in that order.
+    // text, of its UI rectangle, of a child's picture or text, of its collider, or its
+    // position, in that order.
     static engine::Vec3 drawnCentre(const engine::GameObject& object);
+    // That point on the screen, in pixels from the top left; whether it lies on the screen.
+    static engine::Vec2 screenPointOf(const engine::GameObject& object);
+    static bool drawnOnScreen(const engine::GameObject& object);
 
   private:
     // The moves a child could make now (the games' own first, else the taps on answers).

@@ -1,0 +1,48 @@
+// The scripted player started at the menu walks every screen as a child and a parent would, and
+// answers questions in between, with every press landing where it was aimed.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/MainAppManager.h"
+#include "shell/autoplay/Autoplay.h"
+#include "shell/autoplay/MenuTour.h"
+#include "shell/menus/SceneNames.h"
+#include "tests/testkit/GlobalStateGuard.h"
+#include "tests/testkit/TestWorld.h"
+
+namespace {
+
+TEST(MenuTourTest, WalksEveryScreenAndAnswersQuestionsWithoutAMissedPress) {
+    testkit::GlobalStateGuard guard;
+    testkit::TestWorld tw;
+    shell::Autoplay::reset();
+    shell::Autoplay::setEnabled(true);
+    shell::MenuTour::start(tw.world());
+    ASSERT_TRUE(tw.loadScene(shell::scenes::kMenuScreen));
+
+    std::set<std::string> visited;
+    std::set<int> categories;
+    for (int second = 0; second < 1600; ++second) {
+        tw.stepSeconds(1.0);
+        visited.insert(tw.world().sceneName());
+        if (tw.world().sceneName() == shell::scenes::kGameScene) {
+            categories.insert(shell::MainAppManager::Instance()->getLevel());
+        }
+    }
+
+    using namespace shell::scenes;
+    for (std::string_view scene : {kMenuScreen, kLevelScreen, kGameScene, kSettingScreen,
+                                   kCreditScreen, kStatsScene, kStickerScene}) {
+        EXPECT_TRUE(visited.count(std::string(scene))) << scene;
+    }
+    EXPECT_GE(categories.size(), 4u) << "a new category after each game";
+    EXPECT_EQ(tw.log().count("Year Entered Wrong"), 1) << "the gate refuses the wrong year";
+    EXPECT_TRUE(tw.log().contains("opening likeus")) << "and lets the right one through";
+    EXPECT_GT(shell::Autoplay::questions(), 20);
+    EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
+    EXPECT_FALSE(tw.log().contains("autoplay: stuck"));
+}
+
+}  // namespace
