@@ -29,7 +29,10 @@ class Clock {
 };
 
 // The clock's tick count that random reseeding reads (100 ns units, like a system tick count).
-// Tests and seeded runs replace the source so that reseeding is repeatable.
+// Tests and seeded runs replace the source so that reseeding is repeatable. No two reads return
+// the same value: a read that would not move past the one before returns that one plus 1, so
+// two reseeds in one frame of a source that follows the game clock still differ, and the same
+// source read in the same order gives the same values.
 class TickClock {
   public:
     static std::int64_t ticks();

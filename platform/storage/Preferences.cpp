@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <string>
 #include <system_error>
 #include <variant>
 
@@ -59,7 +60,47 @@ bool floatFromJson(const nlohmann::json& j, float& out) {
     return true;
 }
 
-// Parses the file's text; returns false (with a reason) when anything in it is not as written.
+// One entry of the file, or false (with a reason) when it is not as written.
+bool parseEntry(const std::string& key, const nlohmann::json& entry, Stored& out,
+                std::string& reason) {
+    if (!entry.is_object() || entry.size() != 1) {
+        reason = "bad entry for key \"" + key + "\"";
+        return false;
+    }
+    const auto only = entry.cbegin();
+    const std::string& type = only.key();
+    const nlohmann::json& v = only.value();
+    if (type == "int" && v.is_number_integer()) {
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                              : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) {
+            reason = "int out of range for key \"" + key + "\"";
+            return false;
+        }
+        out = static_cast<int>(v.get<std::int64_t>());
+        return true;
+    }
+    if (type == "float") {
+        float f = 0;
+        if (!floatFromJson(v, f)) {
+            reason = "bad float for key \"" + key + "\"";
+            return false;
+        }
+        out = f;
+        return true;
+    }
+    if (type == "string" && v.is_string()) {
+        out = v.get<std::string>();
+        return true;
+    }
+    reason = "bad entry for key \"" + key + "\"";
+    return false;
+}
+
+// Parses the file's text. Returns false (with a reason) when the text is not a preference
+// file at all; an entry that is damaged is skipped with a log line and the others are kept.
 bool parse(const std::string& text, std::map<std::string, Stored, std::less<>>& out,
            std::string& reason) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -74,38 +115,36 @@ bool parse(const std::string& text, std::map<std::string, Stored, std::less<>>& 
     }
     std::map<std::string, Stored, std::less<>> values;
     for (const auto& [key, entry] : doc["values"].items()) {
-        if (!entry.is_object() || entry.size() != 1) {
-            reason = "bad entry for key \"" + key + "\"";
-            return false;
-        }
-        const auto only = entry.cbegin();
-        const std::string& type = only.key();
-        const nlohmann::json& v = only.value();
-        if (type == "int" && v.is_number_integer()) {
-            bool fits = v.is_number_unsigned()
-                            ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                            : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                  v.get<std::int64_t>() <= std::numeric_limits<int>::max();
-            if (!fits) {
-                reason = "int out of range for key \"" + key + "\"";
-                return false;
-            }
-            values[key] = static_cast<int>(v.get<std::int64_t>());
-        } else if (type == "float") {
-            float f = 0;
-            if (!floatFromJson(v, f)) {
-                reason = "bad float for key \"" + key + "\"";
-                return false;
-            }
-            values[key] = f;
-        } else if (type == "string" && v.is_string()) {
-            values[key] = v.get<std::string>();
+        Stored value;
+        std::string why;
+        if (parseEntry(key, entry, value, why)) {
+            values[key] = std::move(value);
         } else {
-            reason = "bad entry for key \"" + key + "\"";
-            return false;
+            Log::write("preferences: skipped a damaged entry: " + why);
         }
     }
     out = std::move(values);
+    return true;
+}
+
+// Moves a file that cannot be read as preferences out of the way under a name of its own
+// ("preferences.json.damaged", then ".damaged-2" ...), so that the next write cannot destroy
+// what may still be rescued from it. False when it could not be moved.
+bool keepAside(const std::string& file) {
+    constexpr int kMaxKept = 9;
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        aside = file + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    // With every name taken, the newest damage replaces the last kept copy.
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::write("preferences: the damaged file could not be kept aside: " + ec.message());
+        return false;
+    }
+    Log::write("preferences: the damaged file was kept as " + aside);
     return true;
 }
 
@@ -169,18 +208,23 @@ void Preferences::open(const std::string& folderPath) {
 
     std::vector<std::uint8_t> bytes;
     std::string error;
+    std::string reason;
     switch (AtomicFile::read(s.file, kMaxFileBytes, bytes, error)) {
         case AtomicFile::ReadStatus::Missing:
             return;
         case AtomicFile::ReadStatus::Ok:
+            if (parse(std::string(bytes.begin(), bytes.end()), s.values, reason)) return;
             break;
         default:
-            Log::write("preferences damaged, starting empty: " + error);
-            return;
+            reason = error;
+            break;
     }
-    std::string reason;
-    if (!parse(std::string(bytes.begin(), bytes.end()), s.values, reason)) {
-        Log::write("preferences damaged, starting empty: " + s.file + ": " + reason);
+    Log::write("preferences damaged, starting empty: " + s.file + ": " + reason);
+    s.values.clear();
+    if (!keepAside(s.file)) {
+        // Writing now would replace the only copy: the values of this run stay in memory.
+        Log::write("preferences: not saved during this run");
+        s.file.clear();
     }
 }
 

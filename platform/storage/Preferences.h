@@ -3,8 +3,11 @@
 //
 // Values live in one file, "preferences.json", in the folder given to open(); every change is
 // written through at once (temporary file, flush, rename), so a crash or a failed write keeps
-// the values stored before it. A damaged file is logged and read as empty. Before open() is
-// called the store holds values in memory only.
+// the values stored before it. A damaged entry is logged and skipped, the others are kept. A
+// file that cannot be read as preferences at all is logged, read as empty, and renamed to
+// "preferences.json.damaged" (or ".damaged-2" ... ".damaged-9") before anything is written;
+// when it cannot be renamed, the store keeps its values in memory only. Before open() is called
+// the store holds values in memory only.
 //
 // A key holds one value of one type; setting it with another type replaces the value. A read
 // with the wrong type, like a read of an absent key, returns the fallback.

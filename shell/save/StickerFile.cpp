@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -195,9 +196,15 @@ LoadResult<StickerData> StickerFile::decode(std::span<const std::uint8_t> bytes)
     if (static_cast<std::size_t>(size) > items->items.size()) {
         return refused<StickerData>("the sticker list holds a null sticker");
     }
+    std::int32_t kept = size;
+    if (static_cast<std::size_t>(size) > kMaxStickers) {
+        kept = static_cast<std::int32_t>(kMaxStickers);
+        engine::Log::write("sticker list of " + std::to_string(size) +
+                           " stickers read as its first " + std::to_string(kept));
+    }
     StickerData data;
-    data.stickerList.reserve(static_cast<std::size_t>(size));
-    for (std::int32_t i = 0; i < size; ++i) {
+    data.stickerList.reserve(static_cast<std::size_t>(kept));
+    for (std::int32_t i = 0; i < kept; ++i) {
         Sticker s;
         std::string error = readSticker(doc, items->at(i), static_cast<std::size_t>(i), s);
         if (!error.empty()) return refused<StickerData>(error);

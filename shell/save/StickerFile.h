@@ -2,6 +2,7 @@
 // "sticker.dat": one `StickerData` record as the .NET binary serializer writes it. The sticker
 // list is the runtime's generic list of `Sticker`, written with the capacity and change counter
 // the list has when it was built by adding the stickers one at a time to a new, empty list.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,9 +15,14 @@ namespace shell {
 
 class StickerFile {
   public:
+    // The most stickers a list holds, as many as the sticker book: a longer list in a file reads
+    // as its first kMaxStickers stickers, and a full list takes no more.
+    static constexpr std::size_t kMaxStickers = 500;
+
     static std::vector<std::uint8_t> encode(const StickerData& record);
     // Reads a stream whose root must be a StickerData. A StickerData without a list reads as
-    // an empty list; a list that holds a null sticker is an error.
+    // an empty list; a list that holds a null sticker is an error; a list longer than
+    // kMaxStickers reads as its first kMaxStickers (logged).
     static LoadResult<StickerData> decode(std::span<const std::uint8_t> bytes);
 
     // Creates or replaces the file at `path` (crash-safe). False, logged, when it failed.

@@ -146,6 +146,10 @@ void StickerController::saveSticker(engine::Vec3 stickerLocation, const std::str
     sticker.locationY = stickerLocation.y;
     sticker.locationZ = stickerLocation.z;
     engine::Log::write(vectorText(stickerLocation));
+    if (masterStickerList.size() >= StickerFile::kMaxStickers) {
+        engine::Log::write("sticker list is full");
+        return;
+    }
     masterStickerList.push_back(std::move(sticker));
     if (!StickerFile::save(filePath(), StickerData{masterStickerList})) return;
     if (StickerController* instance = Instance()) instance->load();

@@ -95,34 +95,75 @@ TEST_F(PreferencesTest, InterruptedOrFailedWriteKeepsTheOldValues) {
     EXPECT_EQ(Preferences::getInt("music"), 2);
 }
 
-TEST_F(PreferencesTest, DamagedFileIsLoggedAndReadAsEmpty) {
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PreferencesTest, AFileThatIsNoPreferenceFileIsKeptAsideBeforeTheNextWrite) {
     const std::string cases[] = {
         "",
         "{\"format\": 1, \"values\": {\"music\": {\"int\": 1}",
         "\x01\xff\x02garbage",
         "[1, 2, 3]",
         "{\"format\": \"1\", \"values\": {}}",
-        "{\"format\": 2, \"values\": {}}",
-        "{\"format\": 1, \"values\": {\"music\": {\"int\": 4294967297}}}",
-        "{\"format\": 1, \"values\": {\"music\": {\"int\": 18446744073709551615}}}",
-        "{\"format\": 1, \"values\": {\"music\": {\"int\": \"1\"}}}",
-        "{\"format\": 1, \"values\": {\"x\": {\"float\": 1e300}}}",
-        "{\"format\": 1, \"values\": {\"x\": {\"float\": 1, \"int\": 1}}}",
-        "{\"format\": 1, \"values\": {\"x\": {\"blob\": 1}}}",
+        "{\"format\": 2, \"values\": {\"music\": {\"int\": 1}}}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
         writeFile(file(), text);
         LogCapture log;
         Preferences::open(dir_);
         EXPECT_TRUE(log.contains("preferences damaged"));
         EXPECT_FALSE(Preferences::hasKey("music"));
-        EXPECT_FALSE(Preferences::hasKey("x"));
 
-        // The store goes on working and replaces the damaged file.
+        // The store goes on working; the damaged file is still there, under another name.
         Preferences::setInt("music", 7);
+        EXPECT_EQ(readFile(file() + ".damaged"), text);
         Preferences::open(dir_);
         EXPECT_EQ(Preferences::getInt("music"), 7);
+    }
+}
+
+TEST_F(PreferencesTest, EveryDamagedFileKeptAsideHasANameOfItsOwn) {
+    for (const char* text : {"first", "second", "third"}) {
+        writeFile(file(), text);
+        Preferences::open(dir_);
+        Preferences::setInt("music", 1);
+    }
+    EXPECT_EQ(readFile(file() + ".damaged"), "first");
+    EXPECT_EQ(readFile(file() + ".damaged-2"), "second");
+    EXPECT_EQ(readFile(file() + ".damaged-3"), "third");
+}
+
+TEST_F(PreferencesTest, ADamagedEntryIsSkippedAndTheOthersKept) {
+    const std::string bad[] = {
+        "{\"int\": 4294967297}",
+        "{\"int\": 18446744073709551615}",
+        "{\"int\": \"1\"}",
+        "{\"float\": 1e300}",
+        "{\"float\": 1, \"int\": 1}",
+        "{\"blob\": 1}",
+        "7",
+    };
+    for (const std::string& entry : bad) {
+        SCOPED_TRACE(entry);
+        writeFile(file(), "{\"format\": 1, \"values\": {\"music\": {\"int\": 2}, \"x\": " + entry +
+                              ", \"savedSticker0x\": {\"float\": 1.5}}}");
+        LogCapture log;
+        Preferences::open(dir_);
+        EXPECT_TRUE(log.contains("skipped a damaged entry"));
+        EXPECT_FALSE(Preferences::hasKey("x"));
+        EXPECT_EQ(Preferences::getInt("music"), 2);
+        EXPECT_FLOAT_EQ(Preferences::getFloat("savedSticker0x"), 1.5f);
+
+        // The next write keeps them.
+        Preferences::setString("y", "z");
+        Preferences::open(dir_);
+        EXPECT_EQ(Preferences::getInt("music"), 2);
+        EXPECT_EQ(Preferences::getString("y"), "z");
+        EXPECT_FALSE(fs::exists(file() + ".damaged"));
     }
 }
 

@@ -203,6 +203,18 @@ TEST_F(StickersTest, StickerNamesFromTheFileOnlyNameRegisteredTemplates) {
     EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
 }
 
+// A hostile file of 100,000 stickers places as many as the book holds: the screen does not
+// freeze.
+TEST_F(StickersTest, TheStickerListIsBoundedLikeTheBook) {
+    shell::StickerData data;
+    data.stickerList.assign(100'000, shell::Sticker{0, 1, 1, 0, std::string("sticker-heart")});
+    ASSERT_TRUE(shell::StickerFile::save(tw.dataDir() + "sticker.dat", data));
+    StickerController& c = controller();
+    c.load();
+    EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), shell::StickerFile::kMaxStickers);
+    EXPECT_TRUE(tw.log().contains("sticker list of 100000 stickers read as its first 500"));
+}
+
 TEST_F(StickersTest, PlayerRecordRoundTripsThroughItsFile) {
     engine::GameObject& object = tw.create("KeySettings");
     auto& keys = object.addComponent<shell::KeySettings>();
