@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Resources.h"
 #include "platform/render/sdl/TtfFonts.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/web/HttpPumpSystem.h"
 #include "platform/web/LinkOpener.h"
-#include "platform/sdl/SdlWindow.h"
 #include "scenes/Scenes.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
@@ -46,12 +46,28 @@ bool writeScreenshot(engine::World& world, const std::string& path) {
     return false;
 }
 
+// Pictures are released with the scene that drew them.
+class SceneChangeWatch {
+  public:
+    explicit SceneChangeWatch(const engine::World& world) : scene_(world.sceneName()) {}
+    void afterStep(const engine::World& world) {
+        if (world.sceneName() == scene_) return;
+        scene_ = world.sceneName();
+        engine::Resources::releaseUnused();
+    }
+
+  private:
+    std::string scene_;
+};
+
 // Headless: 60 frames per game second, as fast as the machine allows.
 void runHeadless(engine::World& world, const app::Options& options) {
     const long frames =
         options.seconds ? static_cast<long>(*options.seconds / kFrameSeconds + 0.5) : -1;
+    SceneChangeWatch scenes(world);
     for (long f = 0; (frames < 0 || f < frames) && !g_stop; ++f) {
         world.step(kFrameSeconds);
+        scenes.afterStep(world);
     }
 }
 
@@ -60,6 +76,7 @@ void runHeadless(engine::World& world, const app::Options& options) {
 void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    SceneChangeWatch scenes(world);
     while (!g_stop) {
         if (!window.pumpEvents()) break;
         const auto now = Clock::now();
@@ -67,6 +84,7 @@ void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Opt
             std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         last = now;
         world.step(dt);
+        scenes.afterStep(world);
         window.drawFrame(world);
         if (options.seconds && world.clock().time() >= *options.seconds) break;
     }
