@@ -17,7 +17,6 @@ struct Store {
     std::string explicitFolder;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::set<std::string, std::less<>> missing;
-    std::string firstMissing;
 };
 
 Store& store() {
@@ -79,7 +78,6 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
         break;
     }
     s.missing.emplace(name);
-    if (s.firstMissing.empty()) s.firstMissing = std::string(name);
     Log::write((error.empty() ? "picture missing: " : "picture damaged: ") + std::string(name) +
                (error.empty() ? std::string() : " (" + error + ")"));
     return nullptr;
@@ -88,7 +86,6 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
 void Resources::clearCache() {
     store().sprites.clear();
     store().missing.clear();
-    store().firstMissing.clear();
 }
 
 std::size_t Resources::releaseUnused() {
@@ -107,10 +104,6 @@ std::size_t Resources::releaseUnused() {
 
 std::size_t Resources::cachedCount() {
     return store().sprites.size();
-}
-
-std::string Resources::firstMissing() {
-    return store().firstMissing;
 }
 
 std::string Resources::fontPath() {

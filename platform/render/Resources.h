@@ -33,9 +33,6 @@ class Resources {
     // many. A later loadSprite reads such a picture again.
     static std::size_t releaseUnused();
     static std::size_t cachedCount();
-    // The first name loadSprite could not give since the last clearCache(), or "" (start-up
-    // refuses to go on without a picture of its first scene).
-    static std::string firstMissing();
 
     // The game's font file.
     static std::string fontPath();
