@@ -1,15 +1,33 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
 namespace {
 
+// A finite decimal number and nothing else ("nan", "inf" and "1e999" are not).
 bool parseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && std::isfinite(out);
+}
+
+// Decimal digits only, no sign, at most `max`.
+bool parseWhole(const std::string& s, unsigned long long max, unsigned long long& out) {
+    if (s.empty() || s.size() > 20) return false;
+    out = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (out > (max - digit) / 10) return false;
+        out = out * 10 + digit;
+    }
+    return true;
 }
 
 }  // namespace
@@ -34,6 +52,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         std::string v;
         double n = 0;
+        unsigned long long whole = 0;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--log") {
@@ -42,22 +61,28 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.autoplay = true;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0) {
-                error = "--seconds takes a number of seconds";
+            if (!parseNumber(v, n) || n < 0 || n > kMaxSeconds) {
+                error = "--seconds takes a number of seconds from 0 to " +
+                        std::to_string(static_cast<long>(kMaxSeconds)) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = n;
-        } else if (a == "--category" || a == "--seed") {
+        } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0 || n != static_cast<double>(static_cast<long>(n))) {
-                error = a + " takes a whole number";
+            if (!parseWhole(v, kMaxSeed, whole)) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(kMaxSeed) +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
-            if (a == "--seed") {
-                o.seed = static_cast<unsigned>(n);
-            } else {
-                o.category = static_cast<int>(n);
+            o.seed = static_cast<std::uint32_t>(whole);
+        } else if (a == "--category") {
+            if (!value(v)) return std::nullopt;
+            if (!parseWhole(v, kLastCategory, whole)) {
+                error = "--category takes a whole number from 0 to " +
+                        std::to_string(kLastCategory) + ", not '" + v + "'";
+                return std::nullopt;
             }
+            o.category = static_cast<int>(whole);
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             o.scene = v;

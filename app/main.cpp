@@ -3,28 +3,31 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ConfigRules.h"
 #include "app/Options.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/headless/HeadlessMixer.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Resources.h"
 #include "platform/render/sdl/TtfFonts.h"
+#include "platform/sdl/LibraryNoise.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/web/HttpPumpSystem.h"
 #include "platform/web/LinkOpener.h"
-#include "platform/sdl/SdlWindow.h"
 #include "scenes/Scenes.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
@@ -41,19 +44,58 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A frame never advances the game by more than this, however long the machine stalled.
 constexpr float kMaxFrameSeconds = 0.1f;
 
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "learning-game: %s\n", message.c_str());
+    return status;
+}
+
 bool writeScreenshot(engine::World& world, const std::string& path) {
     std::string error;
     if (engine::Screenshot::write(world, path, error)) return true;
-    std::fprintf(stderr, "cannot write screenshot %s: %s\n", path.c_str(), error.c_str());
+    fail(1, "cannot write screenshot " + path + ": " + error);
     return false;
 }
+
+// What the first scene could not load while it was built and ran its first frame: a picture or
+// clip it asked for, or the font. The first such log line, or "".
+class FirstSceneWatch {
+  public:
+    std::string problem() const {
+        for (const std::string& line : capture_.lines()) {
+            for (std::string_view prefix :
+                 {"picture missing: ", "picture damaged: ", "audio clip ", "text: font missing"}) {
+                if (line.rfind(prefix, 0) == 0) return line;
+            }
+        }
+        return "";
+    }
+
+  private:
+    engine::LogCapture capture_;
+};
+
+// Pictures are released with the scene that drew them.
+class SceneChangeWatch {
+  public:
+    explicit SceneChangeWatch(const engine::World& world) : scene_(world.sceneName()) {}
+    void afterStep(const engine::World& world) {
+        if (world.sceneName() == scene_) return;
+        scene_ = world.sceneName();
+        engine::Resources::releaseUnused();
+    }
+
+  private:
+    std::string scene_;
+};
 
 // Headless: 60 frames per game second, as fast as the machine allows.
 void runHeadless(engine::World& world, const app::Options& options) {
     const long frames =
         options.seconds ? static_cast<long>(*options.seconds / kFrameSeconds + 0.5) : -1;
-    for (long f = 0; (frames < 0 || f < frames) && !g_stop; ++f) {
+    SceneChangeWatch scenes(world);
+    for (long f = 1; (frames < 0 || f < frames) && !g_stop; ++f) {
         world.step(kFrameSeconds);
+        scenes.afterStep(world);
     }
 }
 
@@ -62,13 +104,19 @@ void runHeadless(engine::World& world, const app::Options& options) {
 void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    SceneChangeWatch scenes(world);
+    bool first = true;
     while (!g_stop) {
-        if (!window.pumpEvents()) break;
-        const auto now = Clock::now();
-        const float dt =
-            std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
-        last = now;
-        world.step(dt);
+        if (!first) {
+            if (!window.pumpEvents()) break;
+            const auto now = Clock::now();
+            const float dt =
+                std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+            last = now;
+            world.step(dt);
+            scenes.afterStep(world);
+        }
+        first = false;
         window.drawFrame(world);
         if (options.seconds && world.clock().time() >= *options.seconds) break;
     }
@@ -80,16 +128,27 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fputs(error.empty() ? "" : (error + "\n").c_str(), stderr);
-        std::fputs(app::usage(), error.empty() ? stdout : stderr);
-        return error.empty() ? 0 : 2;
+        if (!error.empty()) return fail(2, error + " (see --help)");
+        std::fputs(app::usage(), stdout);
+        return 0;
     }
     engine::Log::setEcho(options->log);
-    if (options->configFile && !engine::Config::loadFile(*options->configFile)) {
-        std::fprintf(stderr, "cannot read config file %s\n", options->configFile->c_str());
-        return 2;
+    engine::LibraryNoise::routeToLog();
+    if (options->configFile && !engine::Config::loadFile(*options->configFile, error)) {
+        return fail(2, error);
+    }
+    if (const std::string refused = app::checkConfigValues(); !refused.empty()) {
+        return fail(2, refused);
     }
     if (options->assetsDir) engine::Resources::setAssetsFolder(*options->assetsDir);
+    {
+        std::error_code ec;
+        const std::string assets = engine::Resources::assetsFolder();
+        if (!std::filesystem::is_directory(assets, ec)) {
+            return fail(1, "the assets folder " + assets + " does not exist (see --assets)");
+        }
+    }
+    if (!engine::TtfFonts::check(error)) return fail(1, error);
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
     engine::Preferences::open(engine::DataFolder::path());
@@ -139,9 +198,15 @@ int main(int argc, char** argv) {
     const std::string first = options->scene.value_or(scenes::kFirstScene);
     // Started at the menu, the scripted player walks the menus as a child does.
     if (options->autoplay && !options->scene) shell::MenuTour::start(world);
-    if (!world.loadSceneNow(first)) {
-        std::fprintf(stderr, "unknown scene %s\n", first.c_str());
-        return 2;
+    {
+        // The first scene is built and runs its first frame; whatever it could not load stops
+        // the start, so a broken installation never starts a game without text or pictures.
+        FirstSceneWatch watch;
+        if (!world.loadSceneNow(first)) return fail(2, "unknown scene " + first);
+        world.step(kFrameSeconds);
+        if (const std::string problem = watch.problem(); !problem.empty()) {
+            return fail(1, "the " + first + " scene cannot start: " + problem);
+        }
     }
 
     std::signal(SIGINT, onSignal);

@@ -1,11 +1,12 @@
 # The game's content, made by the build into ${CMAKE_BINARY_DIR}/assets (target lg_assets):
-#   pictures/...      SVG pictures, copied from assets/pictures/
+#   pictures/....png  the SVG pictures of assets/pictures/, drawn at the size they are shown
 #   audio/....wav     voice clips spoken from assets/voice/voices.txt (one clip per line),
 #                     effect sounds and music made by the recipes under assets/sounds/
 #   fonts/game.ttf    the game's font, from the system's Andika package
 # Every file has a rule of its own, so the build runs them in parallel and remakes only what
 # changed: a voice clip when its line or the voice settings change, a sound when its recipe or
-# the sound helpers change, a picture when its SVG changes.
+# the sound helpers change, a picture when its SVG changes. The game decodes PNG far faster
+# than it parses SVG, so pictures are drawn here once rather than at every start.
 
 set(LG_ASSET_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(LG_ASSET_ROOT ${LG_ASSET_ROOT} ABSOLUTE)
@@ -41,16 +42,21 @@ endif()
 
 set(lg_asset_outputs "")
 
-# Pictures.
+# Pictures: assets/pictures/NAME.svg becomes pictures/NAME.png.
+add_executable(svg-to-png ${LG_ASSET_TOOLS}/svg-to-png.cpp)
+target_link_libraries(svg-to-png PRIVATE lg_platform)
 file(GLOB_RECURSE lg_pictures CONFIGURE_DEPENDS RELATIVE ${LG_ASSET_ROOT}/assets/pictures
      ${LG_ASSET_ROOT}/assets/pictures/*.svg)
 foreach(pic IN LISTS lg_pictures)
-  set(out ${LG_ASSET_DIR}/pictures/${pic})
+  string(REGEX REPLACE "\\.svg$" ".png" png ${pic})
+  set(out ${LG_ASSET_DIR}/pictures/${png})
+  get_filename_component(out_dir ${out} DIRECTORY)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E copy ${LG_ASSET_ROOT}/assets/pictures/${pic} ${out}
-    DEPENDS ${LG_ASSET_ROOT}/assets/pictures/${pic}
-    COMMENT "Picture ${pic}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+    COMMAND svg-to-png ${LG_ASSET_ROOT}/assets/pictures/${pic} ${out}
+    DEPENDS ${LG_ASSET_ROOT}/assets/pictures/${pic} svg-to-png
+    COMMENT "Picture ${png}"
     VERBATIM)
   list(APPEND lg_asset_outputs ${out})
 endforeach()
@@ -124,7 +130,8 @@ add_custom_command(
 list(APPEND lg_asset_outputs ${out})
 
 # Files left over from clips, sounds or pictures that are no longer listed.
-file(GLOB_RECURSE lg_stale ${LG_ASSET_DIR}/audio/*.wav ${LG_ASSET_DIR}/pictures/*.svg)
+file(GLOB_RECURSE lg_stale ${LG_ASSET_DIR}/audio/*.wav ${LG_ASSET_DIR}/pictures/*.svg
+     ${LG_ASSET_DIR}/pictures/*.png)
 if(lg_stale)
   list(REMOVE_ITEM lg_stale ${lg_asset_outputs})
   if(lg_stale)

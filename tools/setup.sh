@@ -11,6 +11,7 @@ packages=(
   espeak-ng sox fonts-sil-andika
   xdg-utils
   clang libclang-rt-14-dev
+  libasound2-dev xvfb
 )
 
 missing=()

@@ -1,12 +1,14 @@
 #include "platform/headless/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <cstring>
 
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiCanvas.h"
+#include "platform/render/sdl/PictureFile.h"
 #include "platform/render/sdl/SdlDrawTarget.h"
 
 namespace engine {
@@ -36,10 +38,18 @@ bool Screenshot::write(World& world, const std::string& pngPath, std::string& er
     Screen::setSize(oldWidth, oldHeight);
     UiCanvas::layoutAll(world);
     SDL_DestroyRenderer(renderer);
-    const bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    const std::size_t row = static_cast<std::size_t>(width) * 4u;
+    image.rgba.resize(row * static_cast<std::size_t>(height));
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                    pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch, row);
+    }
     SDL_FreeSurface(surface);
-    return ok;
+    return PictureFile::writePng(image, pngPath, error);
 }
 
 }  // namespace engine

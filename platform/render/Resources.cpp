@@ -64,11 +64,13 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
     if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
     if (s.missing.count(name)) return nullptr;
 
+    // The build's PNG first; an SVG is drawn here when no PNG stands beside it.
     const std::string base = path("pictures/") + std::string(name);
     std::string error;
-    for (const char* extension : {".svg", ".png"}) {
+    for (const char* extension : {".png", ".svg"}) {
         const std::string file = base + extension;
-        if (!std::filesystem::exists(file)) continue;
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
         if (auto image = PictureFile::read(file, error)) {
             auto sprite = Sprite::fromImage(std::string(name), std::move(*image));
             if (sprite) {
@@ -77,9 +79,10 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
             }
             error = "empty picture";
         }
+        break;
     }
     s.missing.emplace(name);
-    Log::write("picture missing: " + std::string(name) +
+    Log::write((error.empty() ? "picture missing: " : "picture damaged: ") + std::string(name) +
                (error.empty() ? std::string() : " (" + error + ")"));
     return nullptr;
 }
@@ -87,6 +90,24 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
 void Resources::clearCache() {
     store().sprites.clear();
     store().missing.clear();
+}
+
+std::size_t Resources::releaseUnused() {
+    std::size_t released = 0;
+    auto& sprites = store().sprites;
+    for (auto it = sprites.begin(); it != sprites.end();) {
+        if (it->second.use_count() == 1) {
+            it = sprites.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+std::size_t Resources::cachedCount() {
+    return store().sprites.size();
 }
 
 std::string Resources::fontPath() {

@@ -6,7 +6,8 @@
 //   2. the configuration value "assets.dir" (environment LG_ASSETS_DIR or a config file);
 //   3. the folder "assets" next to the running executable (a build tree);
 //   4. ../share/learning-game/assets from the executable's folder (an installed game).
-// Inside it: pictures/NAME.svg (or .png), fonts/game.ttf, audio/....wav.
+// Inside it: pictures/NAME.png (the build draws them from the SVG sources; an SVG there is read
+// too), fonts/game.ttf, audio/....wav.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +25,15 @@ class Resources {
     // The assets folder followed by `relative`.
     static std::string path(std::string_view relative);
 
-    // The picture "NAME" from pictures/NAME.svg or pictures/NAME.png ("ui/button-play").
-    // Loaded once and shared. A missing or unreadable picture is null, with one log line for
-    // each name.
+    // The picture "NAME" from pictures/NAME.png or pictures/NAME.svg ("ui/button-play").
+    // Loaded on first use and shared. A missing or damaged picture is null, with one log line
+    // for each name ("picture missing: NAME" or "picture damaged: NAME (why)").
     static std::shared_ptr<Sprite> loadSprite(std::string_view name);
     static void clearCache();
+    // Drops the pictures that nothing but this cache holds (after a scene change); returns how
+    // many. A later loadSprite reads such a picture again.
+    static std::size_t releaseUnused();
+    static std::size_t cachedCount();
 
     // The game's font file.
     static std::string fontPath();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "platform/core/Log.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
@@ -12,7 +14,11 @@
 namespace engine {
 namespace {
 
-constexpr Uint32 kFrameMillis = 16;
+using SteadyClock = std::chrono::steady_clock;
+
+// At most 60 frames a second, whether or not presenting waits for the display.
+constexpr SteadyClock::duration kFrameInterval =
+    std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
 
 }  // namespace
 
@@ -21,6 +27,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     // One pointer: touches are handled as fingers, never doubled as mouse events or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL's software renderer draws a frame of this game well within its budget, starts in a
+    // fraction of the time a GL context takes and needs no GPU driver in memory. The window's
+    // surface is then plain shared memory, not a texture of another, accelerated renderer.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -32,16 +44,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         error = SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        Log::write(std::string("window: renderer ") + info.name + (w->vsync_ ? ", vsync" : ""));
+        Log::write(std::string("window: renderer ") + info.name);
     }
     w->target_ = std::make_unique<SdlDrawTarget>(w->renderer_);
     SDL_StartTextInput();
@@ -135,12 +145,22 @@ void SdlWindow::handle(const SDL_Event& e) {
 
 void SdlWindow::drawFrame(World& world) {
     SceneRenderer::render(world, *target_);
-    if (!vsync_) {
-        const Uint32 now = SDL_GetTicks();
-        if (now - lastPresent_ < kFrameMillis) SDL_Delay(kFrameMillis - (now - lastPresent_));
+    // Frames are shown on a fixed schedule; a frame that came late starts the schedule afresh
+    // rather than drawing the missed ones in a burst.
+    const auto now = SteadyClock::now();
+    if (presented_ == 0 || now - nextPresent_ > kFrameInterval) {
+        nextPresent_ = now;
+    } else {
+        std::this_thread::sleep_until(nextPresent_);
     }
+    nextPresent_ += kFrameInterval;
     SDL_RenderPresent(renderer_);
-    lastPresent_ = SDL_GetTicks();
+    if (presented_++ == 0) {
+        const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            SteadyClock::now().time_since_epoch());
+        Log::write("window: first frame presented at " + std::to_string(at.count()) +
+                   " ns (monotonic)");
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The windowed backend: SDL video, one resizable window with a vsync renderer, and the event
-// pump that feeds the engine.
+// The windowed backend: SDL video, one resizable window drawn by SDL's software renderer, and the
+// event pump that feeds the engine.
 //
 // Events, each pumpEvents():
 //   mouse left button and the first finger  -> PointerInput press / moveTo / release, in the
@@ -9,6 +9,8 @@
 //   the window's size changed                -> Screen::setSize (the camera and the UI canvases
 //                                              follow, stretching the reference frame);
 //   the close button                         -> pumpEvents() returns false.
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,12 +34,12 @@ class SdlWindow {
 
     // Handles every pending event; false once the window was asked to close.
     bool pumpEvents();
-    // Draws the world's frame and shows it (waits for the display's refresh with vsync; without
-    // vsync the frame is held to about 60 a second).
+    // Draws the world's frame and shows it, at most 60 frames a second: it sleeps until the
+    // frame's turn comes. The first frame shown is logged with the monotonic clock's time, for
+    // the start-up benchmark.
     void drawFrame(World& world);
 
     SDL_Renderer* renderer() const { return renderer_; }
-    bool hasVsync() const { return vsync_; }
 
   private:
     SdlWindow() = default;
@@ -47,11 +49,11 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
-    bool vsync_ = false;
     bool quit_ = false;
     bool fingerDown_ = false;
     long long finger_ = 0;
-    unsigned lastPresent_ = 0;
+    std::uint64_t presented_ = 0;
+    std::chrono::steady_clock::time_point nextPresent_{};
 };
 
 }  // namespace engine

@@ -127,7 +127,8 @@ TEST(GeneratedAssets, EveryPictureDecodesAtItsDrawnSize) {
     ASSERT_GT(pictures.size(), 100u);
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.string());
-        const auto built = kAssets / "pictures" / picture;
+        auto built = kAssets / "pictures" / picture;
+        built.replace_extension(".png");
         SDL_Surface* surface = IMG_Load(built.string().c_str());
         ASSERT_NE(surface, nullptr) << IMG_GetError();
         EXPECT_GE(surface->w, 16);

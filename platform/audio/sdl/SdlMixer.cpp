@@ -12,11 +12,16 @@
 namespace engine {
 namespace {
 
-constexpr int kFrequency = 44100;
+// Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is loaded without
+// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz) and held
+// at half the memory.
+constexpr int kFrequency = 22050;
 constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 512;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;
+// Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
+constexpr std::size_t kChunkBudgetBytes = 6u << 20;
 
 int toMixVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // also NaN
@@ -32,7 +37,9 @@ std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
     }
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up until the program ends: stopping it now waits for the
+        // sound driver's device watcher (ALSA's sleeps a tenth of a second) before the first
+        // frame is drawn.
         return nullptr;
     }
     std::unique_ptr<SdlMixer> m(new SdlMixer());
@@ -45,8 +52,8 @@ SdlMixer::~SdlMixer() {
     // At program exit SDL may already have been shut down; then there is nothing left to close.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
     Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [file, decoded] : chunks_) {
+        if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -69,13 +76,39 @@ int SdlMixer::channelFor(AudioSourceId source) {
 }
 
 Mix_Chunk* SdlMixer::chunkFor(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.file()); it != chunks_.end()) return it->second;
+    ++uses_;
+    if (auto it = chunks_.find(clip.file()); it != chunks_.end()) {
+        it->second.lastUse = uses_;
+        return it->second.chunk;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
     if (!chunk) {
         Log::write("audio clip could not be decoded: " + clip.path() + " (" + Mix_GetError() + ")");
     }
-    chunks_.emplace(clip.file(), chunk);
+    if (chunk) chunkBytes_ += chunk->alen;
+    chunks_.emplace(clip.file(), Decoded{chunk, uses_});
+    trimChunks();
     return chunk;
+}
+
+void SdlMixer::trimChunks() {
+    while (chunkBytes_ > kChunkBudgetBytes) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            Mix_Chunk* chunk = it->second.chunk;
+            if (!chunk || it->second.lastUse == uses_) continue;
+            bool sounding = false;
+            for (const auto& [source, channel] : channels_) {
+                if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) sounding = true;
+            }
+            if (sounding) continue;
+            if (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == chunks_.end()) return;
+        chunkBytes_ -= oldest->second.chunk->alen;
+        Mix_FreeChunk(oldest->second.chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 void SdlMixer::play(AudioSourceId source, const std::string& sourceName, const AudioClip& clip,

@@ -1,6 +1,9 @@
 #pragma once
 // The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
-// clip file kept until the device closes. Made by Audio::useSdl().
+// clip file. Decoded clips are kept while they fit a few MiB; past that the ones played longest
+// ago and not sounding are freed (and decoded again when played again). Made by Audio::useSdl().
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +36,19 @@ class SdlMixer : public Mixer {
     // none can be had.
     int channelFor(AudioSourceId source);
     Mix_Chunk* chunkFor(const AudioClip& clip);
+    // Frees decoded clips, oldest use first, that no channel is playing, until the rest fit.
+    void trimChunks();
+
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;  // null for a file SDL could not decode
+        std::uint64_t lastUse = 0;
+    };
 
     std::map<AudioSourceId, int> channels_;
     std::vector<bool> channelUsed_;
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for a file SDL could not decode
+    std::map<std::string, Decoded> chunks_;  // by file
+    std::size_t chunkBytes_ = 0;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace engine

@@ -3,12 +3,67 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace engine {
+namespace {
+
+bool endsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix.data(), suffix.size()) == 0;
+}
+
+// An SDL_RWops that appends what is written to a byte buffer.
+struct BufferWriter {
+    static size_t write(SDL_RWops* ops, const void* data, size_t size, size_t count) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size * count);
+        return count;
+    }
+    static Sint64 size(SDL_RWops*) { return -1; }
+    static Sint64 seek(SDL_RWops*, Sint64, int) { return -1; }
+    static size_t read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static int close(SDL_RWops* ops) {
+        SDL_FreeRW(ops);
+        return 0;
+    }
+};
+
+}  // namespace
+
+bool PictureFile::isCompleteSvg(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    constexpr std::string_view kClose = "</svg>";
+    return text.size() >= kClose.size() && text.substr(text.size() - kClose.size()) == kClose;
+}
 
 std::optional<RgbaImage> PictureFile::read(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = nullptr;
+    if (endsWith(path, ".svg")) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = "cannot open " + path;
+            return std::nullopt;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad() || !isCompleteSvg(text)) {
+            error = "damaged SVG " + path + " (it does not end with </svg>)";
+            return std::nullopt;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        loaded = rw ? IMG_LoadTyped_RW(rw, 1, "SVG") : nullptr;
+    } else {
+        loaded = IMG_Load(path.c_str());
+    }
     if (!loaded) {
         error = IMG_GetError();
         return std::nullopt;
@@ -33,6 +88,58 @@ std::optional<RgbaImage> PictureFile::read(const std::string& path, std::string&
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+bool PictureFile::writePng(const RgbaImage& image, const std::string& path, std::string& error) {
+    const auto expected =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
+        error = "empty picture";
+        return false;
+    }
+    // SDL_image's PNG writer does not report a failed write, so the PNG is made in memory and
+    // the file written and closed here, where every failure shows.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::vector<std::uint8_t> png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(surface);
+        error = SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = BufferWriter::size;
+    rw->seek = BufferWriter::seek;
+    rw->read = BufferWriter::read;
+    rw->write = BufferWriter::write;
+    rw->close = BufferWriter::close;
+    rw->hidden.unknown.data1 = &png;
+    const bool encoded = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!encoded || png.empty()) {
+        error = encoded ? "nothing encoded" : IMG_GetError();
+        return false;
+    }
+
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -76,6 +76,21 @@ TTF_Font* TtfFonts::get(int pixelSize, bool forMeasuring) {
     return font;
 }
 
+bool TtfFonts::check(std::string& error) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+        return false;
+    }
+    const std::string path = Resources::fontPath();
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
+    if (!font) {
+        error = "cannot read the font " + path + " (" + TTF_GetError() + ")";
+        return false;
+    }
+    TTF_CloseFont(font);
+    return true;
+}
+
 void TtfFonts::closeAll() {
     closeFonts(fonts());
 }

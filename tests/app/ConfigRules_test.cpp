@@ -1,0 +1,80 @@
+#include "app/ConfigRules.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Config.h"
+
+namespace {
+
+struct ConfigRulesTest : ::testing::Test {
+    void SetUp() override { engine::Config::reset(); }
+    void TearDown() override { engine::Config::reset(); }
+};
+
+TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
+    struct Case {
+        std::string key;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"gate.validYear", "abc"},        {"gate.validYear", "2006.5"},
+        {"gate.validYear", "-2000"},      {"gate.oldestYear", "20000"},
+        {"gate.oldestYear", ""},          {"probe.timeoutSeconds", "0"},
+        {"probe.timeoutSeconds", "nan"},  {"probe.timeoutSeconds", "soon"},
+        {"probe.url", "ftp://x.example"}, {"links.privacy", "javascript:alert(1)"},
+        {"links.store", "https://a b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " = '" + c.value + "'");
+        engine::Config::reset();
+        engine::Config::set(c.key, c.value);
+        const std::string error = app::checkConfigValues();
+        EXPECT_NE(error.find(c.key), std::string::npos) << error;
+        EXPECT_NE(error.find("'" + c.value + "'"), std::string::npos) << error;
+    }
+}
+
+TEST_F(ConfigRulesTest, NamesTheFileLineOrTheEnvironmentVariable) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("lg-rules-" + std::to_string(static_cast<long>(getpid())) + ".cfg");
+    std::ofstream(path) << "# gate\ngate.oldestYear = 1920\ngate.validYear = abc\n";
+    std::string error;
+    ASSERT_TRUE(engine::Config::loadFile(path.string(), error)) << error;
+    EXPECT_NE(app::checkConfigValues().find(path.string() + " line 3"), std::string::npos)
+        << app::checkConfigValues();
+    std::filesystem::remove(path);
+
+    engine::Config::reset();
+    setenv("LG_PROBE_TIMEOUTSECONDS", "-3", 1);
+    EXPECT_NE(app::checkConfigValues().find("environment LG_PROBE_TIMEOUTSECONDS"),
+              std::string::npos);
+    unsetenv("LG_PROBE_TIMEOUTSECONDS");
+}
+
+TEST_F(ConfigRulesTest, RefusesAGateNoYearCanOpen) {
+    engine::Config::set("gate.oldestYear", "2010");
+    engine::Config::set("gate.validYear", "2000");
+    EXPECT_NE(app::checkConfigValues().find("no year would open the parent gate"),
+              std::string::npos);
+    engine::Config::set("gate.validYear", "2010");
+    EXPECT_EQ(app::checkConfigValues(), "");
+}
+
+TEST_F(ConfigRulesTest, TakesGoodValuesAndKeysWithoutRules) {
+    engine::Config::set("gate.oldestYear", "1926");
+    engine::Config::set("gate.validYear", "2008");
+    engine::Config::set("probe.timeoutSeconds", "2.5");
+    engine::Config::set("probe.url", "http://127.0.0.1:8080/probe");
+    engine::Config::set("links.store", "https://store.example.org/app?id=");
+    engine::Config::set("app.productName", "anything at all");
+    EXPECT_EQ(app::checkConfigValues(), "");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Refused {
+    std::vector<std::string> args;
+    std::string named;  // what the message must contain
+};
+
+TEST(OptionsTest, RefusesValuesOutsideTheirRangeAndNamesTheOption) {
+    const std::vector<Refused> cases = {
+        {{"--seconds", "nan"}, "--seconds"},  {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "-inf"}, "--seconds"}, {{"--seconds", "1e300"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},   {{"--seconds", "1000001"}, "--seconds"},
+        {{"--seconds", "3s"}, "--seconds"},   {{"--seconds", " 3"}, "--seconds"},
+        {{"--seconds", ""}, "--seconds"},     {{"--seed", "4294967296"}, "--seed"},
+        {{"--seed", "4294967297"}, "--seed"}, {{"--seed", "99999999999999999999999"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},         {{"--seed", "+5"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},        {{"--seed", "0x10"}, "--seed"},
+        {{"--category", "14"}, "--category"}, {{"--category", "99"}, "--category"},
+        {{"--category", "-1"}, "--category"}, {{"--category", "1e1"}, "--category"},
+        {{"--seed"}, "--seed needs a value"}, {{"--bogus"}, "unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " '" + c.args[1] + "'" : c.args[0]);
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(c.args, error).has_value());
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    }
+}
+
+TEST(OptionsTest, TakesTheEdgesOfEachRange) {
+    std::string error;
+    auto o =
+        app::parseOptions({"--seed", "4294967295", "--category", "13", "--seconds", "0"}, error);
+    ASSERT_TRUE(o.has_value()) << error;
+    EXPECT_EQ(*o->seed, 4294967295u);
+    EXPECT_EQ(*o->category, 13);
+    EXPECT_EQ(*o->seconds, 0.0);
+
+    o = app::parseOptions({"--seed", "0", "--category", "0", "--seconds", "1000000"}, error);
+    ASSERT_TRUE(o.has_value()) << error;
+    EXPECT_EQ(*o->seed, 0u);
+    EXPECT_EQ(*o->category, 0);
+    EXPECT_EQ(*o->seconds, 1e6);
+
+    o = app::parseOptions({"--seconds", "2.5"}, error);
+    ASSERT_TRUE(o.has_value()) << error;
+    EXPECT_EQ(*o->seconds, 2.5);
+}
+
+}  // namespace
