@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -23,6 +24,14 @@ int toMixVolume(float volume) {
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Runs on SDL's audio thread after the channels are mixed, before the block goes to the device.
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    if (!limiter || bytes <= 0) return;
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kOutputChannels);
+    static_cast<PeakLimiter*>(limiter)->process(reinterpret_cast<float*>(stream), frames,
+                                                kOutputChannels);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
@@ -30,12 +39,27 @@ std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+    // Mixed in floats, which SDL adds without clamping, so the limiter sees the true sum of
+    // what overlaps and brings it under full scale before SDL converts it for the device.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, kOutputChannels, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS ||
+        channels != kOutputChannels) {
+        error = "the sound device did not take the float mix format";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     std::unique_ptr<SdlMixer> m(new SdlMixer());
+    m->limiter_ = std::make_unique<PeakLimiter>(frequency);
+    Mix_SetPostMix(limitMix, m->limiter_.get());
     const int got = Mix_AllocateChannels(kInitialChannels);
     m->channelUsed_.assign(static_cast<std::size_t>(std::max(got, 0)), false);
     return m;
@@ -45,6 +69,7 @@ SdlMixer::~SdlMixer() {
     // At program exit SDL may already have been shut down; then there is nothing left to close.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [file, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }

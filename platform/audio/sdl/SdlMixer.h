@@ -1,6 +1,7 @@
 #pragma once
 // The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
-// clip file kept until the device closes. Made by Audio::useSdl().
+// clip file kept until the device closes. Made by Audio::useSdl(). The channels are mixed in
+// floats and the sum goes through a PeakLimiter, so overlapping sounds never clip.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+class PeakLimiter;
 
 class SdlMixer : public Mixer {
   public:
@@ -37,6 +40,7 @@ class SdlMixer : public Mixer {
     std::map<AudioSourceId, int> channels_;
     std::vector<bool> channelUsed_;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file; null for a file SDL could not decode
+    std::unique_ptr<PeakLimiter> limiter_;  // used by SDL's audio thread while the device is open
 };
 
 }  // namespace engine
