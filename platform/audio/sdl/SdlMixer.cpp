@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+// Every clip is mono; mixed in mono floats a decoded clip takes as much memory as in 16-bit
+// stereo, and SDL spreads the mix over the device's speakers.
+constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 1024;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;
