@@ -13,20 +13,26 @@ get_filename_component(LG_ASSET_ROOT ${LG_ASSET_ROOT} ABSOLUTE)
 set(LG_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(LG_ASSET_TOOLS ${LG_ASSET_ROOT}/tools/assets)
 
-# Voice settings; a change remakes every clip.
-set(LG_VOICE "en-us+f3")
-set(LG_VOICE_SPEED 145)
-set(LG_VOICE_PITCH 55)
+# Voice settings; a change remakes every clip. The voice is a festival voice, the speed a
+# speaking rate (1 is the voice's own pace; a little slower is clearer for young listeners), the
+# pitch a shift in semitones.
+set(LG_VOICE "cmu_us_slt_arctic_hts")
+set(LG_VOICE_SPEED 0.9)
+set(LG_VOICE_PITCH 0)
+set(LG_VOICE_DIR /usr/share/festival/voices/us/${LG_VOICE})
 
 set(LG_FONT_SOURCE /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
 
 # The content tools must be installed: a game without its voices or font is a setup fault.
 find_program(LG_BASH bash REQUIRED)
-find_program(LG_ESPEAK espeak-ng)
+find_program(LG_FESTIVAL festival)
 find_program(LG_SOX sox)
 set(lg_missing "")
-if(NOT LG_ESPEAK)
-  list(APPEND lg_missing "espeak-ng (speaks the voice clips)")
+if(NOT LG_FESTIVAL)
+  list(APPEND lg_missing "festival (speaks the voice clips)")
+endif()
+if(NOT EXISTS ${LG_VOICE_DIR})
+  list(APPEND lg_missing "the voice ${LG_VOICE} (package festvox-us-slt-hts)")
 endif()
 if(NOT LG_SOX)
   list(APPEND lg_missing "sox (makes the sounds and music, trims the voice clips)")
@@ -62,8 +68,10 @@ foreach(pic IN LISTS lg_pictures)
 endforeach()
 
 # Voice clips: the stamp script checks the list and writes one stamp per clip, rewritten only
-# when that clip's words or the voice settings change.
+# when that clip's words or the voice settings change. A change of the pronunciation hints
+# remakes every clip.
 set(lg_voice_list ${LG_ASSET_ROOT}/assets/voice/voices.txt)
+set(lg_voice_hints ${LG_ASSET_ROOT}/assets/voice/pronunciations.txt)
 set(lg_voice_stamps ${CMAKE_BINARY_DIR}/asset-stamps/voice)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lg_voice_list}
                                                                ${LG_ASSET_TOOLS}/voice-stamps.sh)
@@ -95,8 +103,9 @@ foreach(path IN LISTS lg_voice_paths)
   set(out ${LG_ASSET_DIR}/${path}.wav)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${LG_BASH} ${LG_ASSET_TOOLS}/make-voice.sh ${lg_voice_stamps}/${path}.txt ${out}
-    DEPENDS ${lg_voice_stamps}/${path}.txt ${LG_ASSET_TOOLS}/make-voice.sh
+    COMMAND ${LG_BASH} ${LG_ASSET_TOOLS}/make-voice.sh ${lg_voice_stamps}/${path}.txt
+            ${lg_voice_hints} ${out}
+    DEPENDS ${lg_voice_stamps}/${path}.txt ${lg_voice_hints} ${LG_ASSET_TOOLS}/make-voice.sh
     COMMENT "Voice ${path}"
     VERBATIM)
   list(APPEND lg_asset_outputs ${out})

@@ -41,6 +41,7 @@ void build(engine::World& world) {
         addButton(world, canvas, "BackButton", {66, 700}, {100, 103},
                   pictureOr("ui/button-back", 120, 124, {0.95f, 0.55f, 0.15f, 1}), {});
     shell::screen::onTap(back, controller, [](shell::CreditController& c) { c.creditEvent(1); });
+    shell::screen::pinToWindow(back, {-1, 1});
 
     addText(world, canvas, "ProductName", {512, 540}, engine::AppInfo::productName(), 48.0f,
             shell::screen::kInk);

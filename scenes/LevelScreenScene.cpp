@@ -29,8 +29,9 @@ void build(engine::World& world) {
     engine::GameObject& camera = shell::screen::addCamera(world);
     shell::StartUpServices::ensure(world);
     engine::GameObject& scaler = shell::screen::addScaledBackground(world, camera);
+    engine::GameObject& content = shell::screen::addContent(world, scaler);
 
-    engine::GameObject& title = world.createObject("Title", &scaler);
+    engine::GameObject& title = world.createObject("Title", &content);
     title.transform().setLocalPosition({0.0f, 3.05f, 0.0f});
     auto& titleText = title.addComponent<engine::TextLabel>("Pick a game", 7.0f);
     titleText.setColor(shell::screen::kInk);
@@ -44,6 +45,7 @@ void build(engine::World& world) {
                   pictureOr("ui/button-home", 120, 124, {0.95f, 0.55f, 0.15f, 1}), {});
     shell::screen::onTap(home, home.addComponent<shell::ProgressBtnScript>(),
                          [](shell::ProgressBtnScript& s) { s.homebtnScreen(); });
+    shell::screen::pinToWindow(home, {-1, 1});
 
     for (int n = 0; n < kCategories; ++n) {
         const int row = n / kPerRow;

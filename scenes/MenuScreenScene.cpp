@@ -29,15 +29,16 @@ void build(engine::World& world) {
     engine::GameObject& camera = shell::screen::addCamera(world);
     shell::StartUpServices::ensure(world);
     engine::GameObject& scaler = shell::screen::addScaledBackground(world, camera);
+    engine::GameObject& content = shell::screen::addContent(world, scaler);
 
-    engine::GameObject& title = world.createObject("Title", &scaler);
+    engine::GameObject& title = world.createObject("Title", &content);
     title.transform().setLocalPosition({0.0f, 2.35f, 0.0f});
     auto& titleText = title.addComponent<engine::TextLabel>(engine::AppInfo::productName(), 9.0f);
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
 
-    engine::GameObject& mascot = world.createObject("Mascot", &scaler);
+    engine::GameObject& mascot = world.createObject("Mascot", &content);
     mascot.transform().setLocalPosition({-3.45f, -1.55f, 0.0f});
     mascot.transform().setLocalScale({0.85f, 0.85f, 1.0f});
     mascot
@@ -60,6 +61,7 @@ void build(engine::World& world) {
                   pictureOr("ui/button-info", 120, 124, {0.2f, 0.7f, 0.6f, 1}), {});
     shell::screen::onTap(info, info.addComponent<shell::InfoScript>(),
                          [](shell::InfoScript& s) { s.tapSettings("info"); });
+    shell::screen::pinToWindow(info, {1, 1});
 
     // Out of view below the screen until the info button brings it up: its world height goes
     // from -8 to 0, so its buttons stand along the bottom edge.
@@ -71,6 +73,7 @@ void build(engine::World& world) {
                   pictureOr("ui/button-settings", 120, 124, {0.5f, 0.5f, 0.6f, 1}), {});
     shell::screen::onTap(settings, settings.addComponent<shell::SettingTouch>(),
                          [](shell::SettingTouch& s) { s.showSettingScreen(); });
+    shell::screen::pinToWindow(settings, {1, 0});
 
     const struct {
         const char* name;
@@ -89,6 +92,7 @@ void build(engine::World& world) {
                              [scene = std::string(entry.scene)](shell::TouchController& t) {
                                  t.changeScene(scene);
                              });
+        shell::screen::pinToWindow(button, {1, 0});
     }
 }
 

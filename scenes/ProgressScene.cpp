@@ -33,22 +33,23 @@ void build(engine::World& world) {
     engine::GameObject& camera = shell::screen::addCamera(world);
     shell::StartUpServices::ensure(world);
     engine::GameObject& scaler = shell::screen::addScaledBackground(world, camera);
+    engine::GameObject& content = shell::screen::addContent(world, scaler);
 
-    engine::GameObject& title = world.createObject("Title", &scaler);
+    engine::GameObject& title = world.createObject("Title", &content);
     title.transform().setLocalPosition({0.0f, 2.95f, 0.0f});
     auto& titleText = title.addComponent<engine::TextLabel>("Well done!", 10.0f);
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
 
-    engine::GameObject& mascot = world.createObject("Mascot", &scaler);
+    engine::GameObject& mascot = world.createObject("Mascot", &content);
     mascot.transform().setLocalPosition({0.0f, -0.6f, 0.0f});
     mascot
         .addComponent<engine::SpriteRenderer>(
             pictureOr("mascot/mascot-yes", 260, 300, {0.4f, 0.9f, 0.4f, 1}))
         .setSortingOrder(5);
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& star = world.createObject("Star" + std::to_string(i + 1), &scaler);
+        engine::GameObject& star = world.createObject("Star" + std::to_string(i + 1), &content);
         star.transform().setLocalPosition(
             {-1.4f + 1.4f * static_cast<float>(i), i == 1 ? 1.6f : 1.35f, 0.0f});
         star.addComponent<engine::SpriteRenderer>(

@@ -41,7 +41,8 @@ void buildRatePanel(engine::World& world) {
     engine::GameObject& canvas = shell::screen::addCanvas(world, "RateCanvas", 10, -55.0f);
     engine::GameObject& panel = world.createObject("RateUsPanel", &canvas);
     panel.transform().setLocalPosition({512, 384, 0});
-    addImage(world, panel, "Backdrop", {0, 0}, {1100, 800},
+    // Wider than any window, so the margins beside the frame are dimmed too.
+    addImage(world, panel, "Backdrop", {0, 0}, {4000, 3000},
              engine::Sprite::solid("rate-backdrop", 4, 4, {0.05f, 0.08f, 0.2f, 0.5f}))
         .addComponent<engine::UiButton>();
     addImage(world, panel, "RatePicture", {0, 0}, {600, 420},
@@ -97,6 +98,7 @@ void build(engine::World& world) {
                   pictureOr("ui/button-back", 120, 124, {0.95f, 0.55f, 0.15f, 1}), {});
     shell::screen::onTap(back, controller,
                          [](shell::SettingController& c) { c.BtnTapped("close"); });
+    shell::screen::pinToWindow(back, {-1, 1});
 
     // Music: the button's caption and, at its right end, "On" or "Off".
     engine::GameObject& music =

@@ -104,7 +104,8 @@ void build(engine::World& world) {
     auto& controller = controllerObject.addComponent<shell::StatsContoller>();
 
     engine::GameObject& canvas = shell::screen::addCanvas(world, "Canvas");
-    addImage(world, canvas, "background", {512, 384}, {1024, 768},
+    // In proportion and large enough to cover a 16:9 window beside the frame.
+    addImage(world, canvas, "background", {512, 384}, {1366, 1024},
              pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
         .getComponent<engine::UiImage>()
         ->setSortingOrder(-20);
@@ -114,11 +115,13 @@ void build(engine::World& world) {
         addButton(world, canvas, "HomeButton", {66, 700}, {100, 103},
                   pictureOr("ui/button-home", 120, 124, {0.95f, 0.55f, 0.15f, 1}), {});
     shell::screen::onTap(home, controller, [](shell::StatsContoller& c) { c.homeBtn(); });
+    shell::screen::pinToWindow(home, {-1, 1});
 
     engine::GameObject& replay =
         addButton(world, canvas, "ReportButton", {958, 700}, {100, 103},
                   pictureOr("ui/button-play-again", 120, 124, {0.3f, 0.75f, 0.35f, 1}), {});
     shell::screen::onTap(replay, controller, [](shell::StatsContoller& c) { c.statsScreenBtn(); });
+    shell::screen::pinToWindow(replay, {1, 1});
 
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& tab =

@@ -12,6 +12,7 @@
 #include "scenes/ShellScenes.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
+#include "shell/menus/ScreenScaler.h"
 #include "shell/menus/StartUpServices.h"
 #include "shell/menus/TitleTween.h"
 #include "shell/menus/TouchController.h"
@@ -28,10 +29,13 @@ using shell::screen::pictureOr;
 constexpr float kRowCentreX = 1.5f;
 
 void build(engine::World& world) {
-    engine::GameObject& camera = shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
+    engine::GameObject& camera =
+        shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
     shell::StartUpServices::ensure(world);
     engine::GameObject& scaler =
         shell::screen::addScaledBackground(world, camera, {kRowCentreX, 0.0f, 0.0f});
+    // The stickers are placed in the world around the camera; it stays on them.
+    scaler.getComponent<shell::ScreenScaler>()->keepCorner = false;
 
     engine::GameObject& board = world.createObject("StickerBoard", &scaler);
     board.transform().setLocalPosition({0.0f, 0.15f, 2.0f});
@@ -64,6 +68,7 @@ void build(engine::World& world) {
     shell::screen::onTap(
         home, home.addComponent<shell::TouchController>(),
         [](shell::TouchController& t) { t.changeScene(std::string(shell::scenes::kMenuScreen)); });
+    shell::screen::pinToWindow(home, {-1, 1});
 }
 
 }  // namespace

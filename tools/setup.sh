@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcurl4-openssl-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng sox fonts-sil-andika
+  festival festvox-us-slt-hts sox fonts-sil-andika
   xdg-utils
   clang libclang-rt-14-dev
   libasound2-dev xvfb

@@ -4,6 +4,9 @@
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/UiAnchor.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -13,8 +16,15 @@ void UiCanvas::layout() {
     const CameraView view = Camera::mainView();
     const Vec3 bottomLeft = view.screenToWorldPoint({0, h, 0});
     const Vec3 topRight = view.screenToWorldPoint({w, 0, 0});
-    Vec3 scale{(topRight.x - bottomLeft.x) / static_cast<float>(Screen::kReferenceWidth),
-               (topRight.y - bottomLeft.y) / static_cast<float>(Screen::kReferenceHeight), 1.0f};
+    const float refW = static_cast<float>(Screen::kReferenceWidth);
+    const float refH = static_cast<float>(Screen::kReferenceHeight);
+    const float spanX = topRight.x - bottomLeft.x;
+    const float spanY = topRight.y - bottomLeft.y;
+    const float k = std::min(spanX / refW, spanY / refH);
+    margin_ = k > 0.0f ? Vec2{std::max(0.0f, (spanX / k - refW) * 0.5f),
+                              std::max(0.0f, (spanY / k - refH) * 0.5f)}
+                       : Vec2{0.0f, 0.0f};
+    Vec3 scale{k, k, 1.0f};
     Transform& t = transform();
     if (const Transform* parent = t.parent()) {
         const Vec3 p = parent->lossyScale();
@@ -22,8 +32,11 @@ void UiCanvas::layout() {
         scale = {over(scale.x, p.x), over(scale.y, p.y), over(scale.z, p.z)};
     }
     t.setEulerAngles({});
-    t.setPosition({bottomLeft.x, bottomLeft.y, depth_});
+    t.setPosition({bottomLeft.x + margin_.x * k, bottomLeft.y + margin_.y * k, depth_});
     t.setLocalScale(scale);
+    for (UiAnchor* anchor : gameObject().getComponentsInChildren<UiAnchor>(true)) {
+        anchor->apply(margin_);
+    }
 }
 
 void UiCanvas::layoutAll(World& world) {

@@ -1,5 +1,7 @@
 #include "platform/render/UiInputField.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerInput.h"
@@ -108,7 +110,23 @@ void UiInputField::eraseLast() {
 }
 
 void UiInputField::show() {
-    if (UiText* label = display_.get()) label->setText(text_);
+    UiText* label = display_.get();
+    if (!label) return;
+    label->setText(text_);
+    // Never past the field: when the text is wider than the room inside the rectangle (its width
+    // less the label's inset at both ends), the field shows the end of it, where the typing is.
+    const UiRect* rect = gameObject().getComponent<UiRect>();
+    if (!rect || label->gameObject().parent() != &gameObject()) return;
+    const float inset = label->transform().localPosition().x - rect->rectOrigin().x;
+    const float room = rect->width() - 2.0f * std::max(inset, 0.0f);
+    std::size_t from = 0;
+    while (label->width() > room && from < text_.size()) {
+        ++from;
+        while (from < text_.size() && isContinuation(static_cast<unsigned char>(text_[from]))) {
+            ++from;
+        }
+        label->setText(text_.substr(from));
+    }
 }
 
 void UiInputField::awake() {

@@ -6,8 +6,9 @@
 // kept (0: no limit); characters are UTF-8 code points, and control characters are ignored.
 //
 // The text shows in a UiText: textComponent() if one was set, else a child "Text" made at
-// creation, left-aligned inside the field's UiRect. It is hit like a UiButton (a collider of its
-// own, else a fitted BoxCollider2D).
+// creation, left-aligned inside the field's UiRect. A text wider than the field shows only its
+// end, so it never runs past the field; text() stays whole. It is hit like a UiButton (a collider
+// of its own, else a fitted BoxCollider2D).
 #include <string>
 #include <string_view>
 

@@ -44,6 +44,8 @@ ParentLock& ParentGatePanel::build(engine::World& world) {
                                          engine::Sprite::solid("gate-entry", 4, 4, {1, 1, 1, 0}));
     input.getComponent<engine::UiImage>()->setSortingOrder(2);
     auto& field = input.addComponent<engine::UiInputField>();
+    // A year has four characters; a few more keep a mistyped entry whole for the check to refuse.
+    field.setCharacterLimit(12);
     auto& entryText = addText(world, input, "Text", {-140, 0}, "", 44.0f, screen::kInk);
     entryText.setAnchor(engine::TextAnchor::MiddleLeft);
     entryText.setAlignment(engine::TextAlignment::Left);

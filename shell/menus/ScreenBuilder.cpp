@@ -5,11 +5,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiAnchor.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "shell/menus/ScreenFit.h"
 #include "shell/menus/ScreenScaler.h"
 
 namespace shell::screen {
@@ -27,12 +29,25 @@ engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject
     scaler.transform().setPosition(centre);
     scaler.addComponent<ScreenScaler>().camera = camera.ref();
     engine::GameObject& background = world.createObject("background", &scaler);
-    background.transform().setLocalPosition({0, 0, 5});
+    auto& cover = background.addComponent<ScreenFit>();
+    cover.mode = ScreenFit::Mode::Cover;
+    cover.depth = 5.0f;
     background
         .addComponent<engine::SpriteRenderer>(
             pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
         .setSortingOrder(-20);
     return scaler;
+}
+
+engine::GameObject& addContent(engine::World& world, engine::GameObject& scaler, std::string name) {
+    engine::GameObject& content = world.createObject(std::move(name), &scaler);
+    content.addComponent<ScreenFit>();
+    return content;
+}
+
+void pinToWindow(engine::GameObject& element, engine::Vec2 side) {
+    const engine::Vec3 at = element.transform().localPosition();
+    element.addComponent<engine::UiAnchor>(side, engine::Vec2{at.x, at.y});
 }
 
 engine::GameObject& addCanvas(engine::World& world, std::string name, int sortingOrder,

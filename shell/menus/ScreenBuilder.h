@@ -27,10 +27,22 @@ engine::GameObject& addCamera(engine::World& world, engine::Vec3 position = {5.1
                               float size = 3.84f);
 
 // "ScreenScaler" at `centre` (the middle of the reference frame as the camera sees it) with its
-// camera, and under it the sky-and-hills background; world objects put under the returned
-// object are stretched with the screen.
+// camera, and under it the sky-and-hills background, which covers the whole window in
+// proportion; world objects put straight under the returned object are stretched with the
+// screen, so pictures go under addContent or addPinned instead.
 engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject& camera,
                                         engine::Vec3 centre = {5.12f, 3.84f, 0.0f});
+
+// Under the scaler: the scene's 10.24 x 7.68 layout, centred and kept in proportion at the
+// largest size that fits the window. Children's local positions are reference units from the
+// middle of the frame.
+engine::GameObject& addContent(engine::World& world, engine::GameObject& scaler,
+                               std::string name = "Content");
+
+// Keeps a UI element made for the 1024 x 768 frame to the window's edges: `side` per axis is -1
+// (left, bottom), 0 (with the frame) or 1 (right, top). Its place in the frame is its current
+// local position.
+void pinToWindow(engine::GameObject& element, engine::Vec2 side);
 
 // A root object with a UiCanvas; a higher sorting order is drawn on top, a smaller depth is hit
 // first by the pointer.

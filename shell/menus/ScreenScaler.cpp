@@ -1,5 +1,7 @@
 #include "shell/menus/ScreenScaler.h"
 
+#include "shell/menus/ScreenFit.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -38,6 +40,10 @@ void ScreenScaler::start() {
         return;
     }
     c->orthographicSize = 3.84f;
+    const engine::Vec3 at = c->transform().position();
+    corner_ = {at.x - 5.12f, at.y - 3.84f};
+    // What starts with the scene (a title's drop-in) sees the frame as it will be drawn.
+    update();
 }
 
 void ScreenScaler::update() {
@@ -48,6 +54,16 @@ void ScreenScaler::update() {
     transform().setLocalScale({widthRatio, heightRatio, 1.0f});
     if (engine::Camera* cam = c.get()) {
         cam->orthographicSize = static_cast<float>(screenHeight) * 0.5f / 100.0f;
+        if (keepCorner) {
+            const engine::Vec2 centre{corner_.x + static_cast<float>(screenWidth) * 0.005f,
+                                      corner_.y + static_cast<float>(screenHeight) * 0.005f};
+            engine::Transform& view = cam->transform();
+            view.setPosition({centre.x, centre.y, view.position().z});
+            transform().setPosition({centre.x, centre.y, transform().position().z});
+        }
+    }
+    for (ScreenFit* fit : gameObject().getComponentsInChildren<ScreenFit>()) {
+        fit->apply({widthRatio, heightRatio});
     }
 }
 

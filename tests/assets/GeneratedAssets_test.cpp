@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ struct WavInfo {
     int rate = 0;
     int bits = 0;
     double seconds = 0;
-    int peak = 0;  // largest absolute sample value
+    int peak = 0;       // largest absolute sample value
+    int fullScale = 0;  // samples at or next to full scale: the sound was clipped
+    double rms = 0;     // root mean square level, 0 to 1
 };
 
 std::uint32_t le32(const unsigned char* p) {
@@ -57,10 +60,15 @@ WavInfo readWav(const fs::path& file) {
             haveFormat = true;
         } else if (id == "data" && haveFormat && info.bits == 16 && info.channels > 0) {
             const std::size_t samples = size / 2;
+            double sum = 0;
             for (std::size_t i = 0; i < samples; ++i) {
                 const int v = std::int16_t(le16(&data[body + 2 * i]));
-                info.peak = std::max(info.peak, v < 0 ? -v : v);
+                const int magnitude = v < 0 ? -v : v;
+                info.peak = std::max(info.peak, magnitude);
+                info.fullScale += magnitude >= 32700;
+                sum += double(v) * v;
             }
+            info.rms = samples ? std::sqrt(sum / double(samples)) / 32768.0 : 0.0;
             info.seconds = double(samples) / info.channels / info.rate;
             info.valid = true;
         }
@@ -100,12 +108,22 @@ void expectGameSound(const std::string& path, double minSeconds, double maxSecon
     EXPECT_GE(info.seconds, minSeconds);
     EXPECT_LE(info.seconds, maxSeconds);
     EXPECT_GT(info.peak, 1000) << "silent";
+    EXPECT_GT(info.rms, 0.01) << "too quiet to hear beside the other sounds";
+    EXPECT_EQ(info.fullScale, 0) << "clipped: samples at full scale";
+    // And SDL, which plays it, decodes it.
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    const std::string file = (kAssets / (path + ".wav")).string();
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes), nullptr) << SDL_GetError();
+    EXPECT_GT(bytes, 0u);
+    SDL_FreeWAV(buffer);
 }
 
 TEST(GeneratedAssets, EveryVoiceLineIsASpokenClip) {
     const auto paths = voicePaths();
     ASSERT_FALSE(paths.empty());
-    for (const auto& path : paths) expectGameSound(path, 0.2, 8.0);
+    for (const auto& path : paths) expectGameSound(path, 0.2, 6.0);
 }
 
 TEST(GeneratedAssets, EverySoundRecipeMadeItsSound) {

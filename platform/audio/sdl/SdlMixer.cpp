@@ -7,21 +7,31 @@
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
 // Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is loaded without
-// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz) and held
-// at half the memory.
+// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz). Mixed in
+// mono floats a decoded clip takes as much memory as in 16-bit stereo, and SDL spreads the mix
+// over the device's speakers.
 constexpr int kFrequency = 22050;
-constexpr int kOutputChannels = 2;
+constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 512;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;
 // Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
 constexpr std::size_t kChunkBudgetBytes = 6u << 20;
+
+// Runs on SDL's audio thread after the channels are mixed, before the block goes to the device.
+void limitMix(void* limiter, Uint8* stream, int bytes) {
+    if (!limiter || bytes <= 0) return;
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kOutputChannels);
+    static_cast<PeakLimiter*>(limiter)->process(reinterpret_cast<float*>(stream), frames,
+                                                kOutputChannels);
+}
 
 int toMixVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // also NaN
@@ -35,14 +45,28 @@ std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+    // Mixed in floats, which SDL adds without clamping, so the limiter sees the true sum of
+    // what overlaps and brings it under full scale before SDL converts it for the device.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, kOutputChannels, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         error = Mix_GetError();
         // The audio subsystem stays up until the program ends: stopping it now waits for the
         // sound driver's device watcher (ALSA's sleeps a tenth of a second) before the first
         // frame is drawn.
         return nullptr;
     }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS ||
+        channels != kOutputChannels) {
+        error = "the sound device did not take the float mix format";
+        Mix_CloseAudio();
+        return nullptr;
+    }
     std::unique_ptr<SdlMixer> m(new SdlMixer());
+    m->limiter_ = std::make_unique<PeakLimiter>(frequency);
+    Mix_SetPostMix(limitMix, m->limiter_.get());
     const int got = Mix_AllocateChannels(kInitialChannels);
     m->channelUsed_.assign(static_cast<std::size_t>(std::max(got, 0)), false);
     return m;
@@ -52,6 +76,7 @@ SdlMixer::~SdlMixer() {
     // At program exit SDL may already have been shut down; then there is nothing left to close.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [file, decoded] : chunks_) {
         if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
     }

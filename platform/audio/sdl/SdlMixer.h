@@ -2,6 +2,8 @@
 // The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
 // clip file. Decoded clips are kept while they fit a few MiB; past that the ones played longest
 // ago and not sounding are freed (and decoded again when played again). Made by Audio::useSdl().
+// The channels are mixed in floats and the sum goes through a PeakLimiter, so overlapping
+// sounds never clip.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -14,6 +16,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+class PeakLimiter;
 
 class SdlMixer : public Mixer {
   public:
@@ -49,6 +53,7 @@ class SdlMixer : public Mixer {
     std::map<std::string, Decoded> chunks_;  // by file
     std::size_t chunkBytes_ = 0;
     std::uint64_t uses_ = 0;
+    std::unique_ptr<PeakLimiter> limiter_;  // used by SDL's audio thread while the device is open
 };
 
 }  // namespace engine

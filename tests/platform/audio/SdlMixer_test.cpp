@@ -1,8 +1,14 @@
 // The SDL2_mixer backend on SDL's dummy sound driver, and the fallback when no device opens.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
@@ -83,6 +89,58 @@ TEST_F(SdlMixerTest, PlaysAndStopsOnTheDummyDriver) {
     world.step(0.01f);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     EXPECT_TRUE(HeadlessMixer::get().history().empty()) << "the device mixer was in use";
+}
+
+// A 16-bit mono 22050 Hz sine of `hz` at 90 % of full scale: as loud as a normalised clip.
+void writeLoudClip(const std::filesystem::path& root, const std::string& path, double hz) {
+    WavSpec spec;
+    spec.frames = 22050;
+    auto bytes = wavBytes(spec);
+    const std::size_t data = bytes.size() - spec.frames * 2;
+    for (std::uint32_t i = 0; i < spec.frames; ++i) {
+        const auto v = static_cast<std::int16_t>(29490.0 * std::sin(2.0 * M_PI * hz * i / 22050));
+        bytes[data + 2 * i] = static_cast<std::uint8_t>(v & 0xFF);
+        bytes[data + 2 * i + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    }
+    writeFile(root / (path + ".wav"), bytes);
+}
+
+TEST_F(SdlMixerTest, OverlappingLoudClipsDoNotClipAtTheDevice) {
+    // SDL's disk driver writes what would go to the speakers into a file, in the mix format.
+    const auto out = dir.path() / "device.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", out.string().c_str());
+    ScopedEnv delay("SDL_DISKAUDIODELAY", "5");
+    const char* paths[] = {"audio/voice", "audio/fx/pop", "audio/fx/button", "audio/music"};
+    double hz = 220;
+    for (const char* path : paths) writeLoudClip(dir.path(), path, hz *= 1.5);
+    LogCapture log;
+    if (!Audio::useSdl()) GTEST_SKIP() << "no disk sound driver: " << log.lines().back();
+
+    World world;
+    std::vector<AudioSource*> sources;
+    for (const char* path : paths) {
+        auto& source = world.createObject(path).addComponent<AudioSource>();
+        source.setClip(AudioClips::load(path));
+        source.play();
+        sources.push_back(&source);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Audio::useHeadless();  // closes the device and the file
+
+    std::ifstream in(out, std::ios::binary);
+    std::vector<float> samples;
+    float v = 0;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+    ASSERT_GT(samples.size(), 8000u) << "the device wrote too little to judge";
+    float peak = 0;
+    int fullScale = 0;
+    for (float s : samples) {
+        peak = std::max(peak, std::fabs(s));
+        fullScale += std::fabs(s) >= 0.999f;
+    }
+    EXPECT_EQ(fullScale, 0) << "four loud clips at once must not reach full scale";
+    EXPECT_GT(peak, 0.5f) << "the overlap is still heard at a good level";
 }
 
 TEST_F(SdlMixerTest, NoDeviceFallsBackToHeadlessWithALogLine) {

@@ -91,6 +91,34 @@ TEST_F(UiWidgetsTest, InputFieldTakesFocusByPressAndKeepsTypedTextWithinItsLimit
     engine::UiInputField::typeText("1");
 }
 
+TEST_F(UiWidgetsTest, InputFieldTextNeverRunsPastTheField) {
+    auto& o = widget("entry", {512, 400}, {300, 80});
+    auto& field = o.addComponent<engine::UiInputField>();
+    world_.step(kFrame);
+    tap({512, 400});
+    ASSERT_TRUE(field.isFocused());
+    const engine::Bounds box = o.getComponent<engine::UiRect>()->bounds();
+    auto shownInside = [&] {
+        const engine::Bounds shown = field.textComponent()->bounds();
+        return shown.min.x >= box.min.x && shown.max.x <= box.max.x;
+    };
+
+    const std::string typed = "12345678901234567890Ã©Ã©";  // 22 characters
+    engine::UiInputField::typeText(typed);
+    EXPECT_EQ(field.text(), typed) << "the entry keeps all that was typed";
+    const std::string shown = field.textComponent()->text();
+    EXPECT_TRUE(shownInside()) << "shown: " << shown;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), typed.size());
+    EXPECT_EQ(typed.substr(typed.size() - shown.size()), shown) << "the end, where typing is";
+
+    // Erased back to what fits, all of it shows again.
+    while (field.text().size() > 4) engine::UiInputField::backspace();
+    EXPECT_EQ(field.textComponent()->text(), "1234");
+    field.setText(typed);
+    EXPECT_TRUE(shownInside());
+}
+
 TEST_F(UiWidgetsTest, ButtonCallsItsBoundOperationWhenReleasedOverIt) {
     std::vector<int> calls;
     auto bind = [&](const std::string& name, Vec2 at, int argument) -> engine::UiButton& {

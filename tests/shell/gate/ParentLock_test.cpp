@@ -10,6 +10,8 @@
 #include "platform/core/World.h"
 #include "platform/message/MessageDispatcher.h"
 #include "platform/render/UiInputField.h"
+#include "platform/render/UiRect.h"
+#include "platform/render/UiText.h"
 #include "shell/gate/ParentGatePanel.h"
 #include "shell/gate/ParentLock.h"
 #include "tests/shell/menus/MenuWorld.h"
@@ -95,6 +97,25 @@ TEST_F(ParentLockTest, OnlyFourCharactersThatReadAsAYearInTheBoundsPass) {
             EXPECT_EQ(field_->text(), e.text);
         }
     }
+}
+
+TEST_F(ParentLockTest, TypedTextStaysInsideTheEntry) {
+    ask(std::string("rateme"));
+    tw.step();
+    ASSERT_TRUE(shown());
+    tw.tap(field_->gameObject());
+    ASSERT_TRUE(field_->isFocused());
+    engine::UiInputField::typeText("WWWWWWWWWWWWWWWWWWWWWWWW");
+    tw.step();
+    const engine::Bounds entry = field_->gameObject().getComponent<engine::UiRect>()->bounds();
+    const engine::Bounds shownText = field_->textComponent()->bounds();
+    EXPECT_GE(shownText.min.x, entry.min.x);
+    EXPECT_LE(shownText.max.x, entry.max.x);
+    EXPECT_FALSE(field_->textComponent()->text().empty());
+    // A mistyped year of five digits still reaches the check whole, and is refused.
+    tw.clearMessages();
+    enter("19855");
+    EXPECT_EQ(tw.messages("OnShakeParent").size(), 1u);
 }
 
 TEST_F(ParentLockTest, ApprovalAnswersForTheDestinationKey) {

@@ -1,0 +1,137 @@
+// The shell's screens at the window shapes a child meets, from 800 x 600 to 1920 x 1080 in 4:3,
+// 16:10 and 16:9: every button and every text is whole on screen, a tap on the middle of a drawn
+// button reaches that button, and no picture is drawn wider or taller than it is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/UiButton.h"
+#include "platform/render/UiImage.h"
+#include "platform/render/UiRect.h"
+#include "tests/shell/menus/MenuWorld.h"
+
+namespace menutest {
+namespace {
+
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kSizes[] = {{800, 600},  {1024, 768}, {1200, 675},
+                                 {1280, 800}, {1600, 900}, {1920, 1080}};
+
+class WindowSizesTest : public MenuWorld {
+  protected:
+    void TearDown() override {
+        engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+        MenuWorld::TearDown();
+    }
+
+    // The screen in world units, a hair smaller than it is so rounding does not count.
+    static engine::Bounds screenInWorld() {
+        const engine::CameraView view = engine::Camera::mainView();
+        const auto w = static_cast<float>(engine::Screen::width());
+        const auto h = static_cast<float>(engine::Screen::height());
+        const engine::Vec3 bottomLeft = view.screenToWorldPoint({0, h, 0});
+        const engine::Vec3 topRight = view.screenToWorldPoint({w, 0, 0});
+        const float slack = (topRight.y - bottomLeft.y) / h;  // one pixel
+        return {{bottomLeft.x - slack, bottomLeft.y - slack, -1e9f},
+                {topRight.x + slack, topRight.y + slack, 1e9f}};
+    }
+
+    static bool inside(const engine::Bounds& box, const engine::Bounds& screen) {
+        return box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
+               box.min.y >= screen.min.y && box.max.y <= screen.max.y;
+    }
+
+    static bool below(const engine::GameObject& o, const std::string& ancestor) {
+        for (const engine::GameObject* p = &o; p; p = p->parent()) {
+            if (p->name() == ancestor) return true;
+        }
+        return false;
+    }
+
+    // `hidden`: an object whose content waits out of view until a tap brings it in.
+    void checkScreen(const std::string& what, const std::string& hidden = "") {
+        SCOPED_TRACE(what);
+        const engine::Bounds screen = screenInWorld();
+        auto& world = tw.world();
+        for (auto* button : world.findObjectsOfType<engine::UiButton>()) {
+            engine::GameObject& o = button->gameObject();
+            const auto* rect = o.getComponent<engine::UiRect>();
+            if (!rect || o.name() == "Backdrop") continue;  // a backdrop is larger on purpose
+            if (!hidden.empty() && below(o, hidden)) continue;
+            const engine::Bounds box = rect->bounds();
+            EXPECT_TRUE(inside(box, screen)) << o.name() << " is cut off";
+            const engine::Vec3 c = box.center();
+            const engine::GameObject* hit = engine::PointerInput::get().hitTest({c.x, c.y});
+            EXPECT_EQ(hit, &o) << "a tap on the middle of " << o.name() << " reaches "
+                               << (hit ? hit->name() : "nothing");
+        }
+        for (auto* label : world.findObjectsOfType<engine::TextLabel>()) {
+            if (!label->isActiveAndEnabled() || label->text().empty()) continue;
+            EXPECT_TRUE(inside(label->bounds(), screen))
+                << label->gameObject().name() << " \"" << label->text() << "\" is cut off";
+        }
+        auto round = [](const engine::GameObject& o) {
+            const engine::Vec3 s = o.transform().lossyScale();
+            return std::fabs(std::fabs(s.x) - std::fabs(s.y)) <=
+                   1e-3f * std::max(std::fabs(s.x), std::fabs(s.y));
+        };
+        for (auto* image : world.findObjectsOfType<engine::UiImage>()) {
+            EXPECT_TRUE(round(image->gameObject())) << image->gameObject().name() << " stretched";
+        }
+        for (auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+            EXPECT_TRUE(round(sprite->gameObject())) << sprite->gameObject().name() << " stretched";
+        }
+    }
+};
+
+TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
+    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "SettingScreen",
+                            "CreditScreen",    "StatsScene",       "ProgressScene"};
+    for (const WindowSize size : kSizes) {
+        engine::Screen::setSize(size.width, size.height);
+        for (const char* name : scenes) {
+            ASSERT_TRUE(load(name));
+            tw.stepSeconds(2.0);  // titles and panels have come in
+            checkScreen(std::string(name) + " at " + std::to_string(size.width) + "x" +
+                            std::to_string(size.height),
+                        "settingGroup");
+        }
+        // The menu's settings group, brought up by the info button, stands on the bottom edge.
+        ASSERT_TRUE(load("MenuScreenScene"));
+        tw.step();
+        tapObject("InfoButton");
+        tw.stepSeconds(1.5);
+        checkScreen("the menu's settings group at " + std::to_string(size.width) + "x" +
+                    std::to_string(size.height));
+    }
+}
+
+TEST_F(WindowSizesTest, CornerButtonsKeepToTheWindowCorners) {
+    for (const WindowSize size : kSizes) {
+        SCOPED_TRACE(size.width);
+        engine::Screen::setSize(size.width, size.height);
+        ASSERT_TRUE(load("LevelScreenScene"));
+        tw.step();
+        const engine::Bounds screen = screenInWorld();
+        const engine::Bounds home = tw.find("HomeButton")->getComponent<engine::UiRect>()->bounds();
+        // As far from the left and top edges as at 1024 x 768 (16 px, 15 px), scaled with the UI.
+        const float unit = (screen.max.y - screen.min.y) / static_cast<float>(size.height);
+        const float k = std::min(size.width / 1024.0f, size.height / 768.0f);
+        EXPECT_NEAR((home.min.x - screen.min.x) / unit, 16.0f * k, 2.0f);
+        EXPECT_NEAR((screen.max.y - home.max.y) / unit, 16.5f * k, 2.0f);
+    }
+}
+
+}  // namespace
+}  // namespace menutest
