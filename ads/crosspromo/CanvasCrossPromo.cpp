@@ -66,14 +66,17 @@ bool succeeded(const engine::HttpRequest& request) {
     return request.progress() == 1.0f && request.error().empty();
 }
 
-// A name as a tile shows it: no control characters (a line break would break the tile), at
-// most kMaxShownNameLength bytes, cut between whole UTF-8 characters.
+// A name as a tile shows it: control characters (a line break would break the tile) shown as
+// blanks, no blanks at the ends, at most kMaxShownNameLength bytes, cut between whole UTF-8
+// characters.
 std::string shownName(std::string_view name) {
     std::string out;
     for (char c : name) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F) out += c;
+        out += (b < 0x20 || b == 0x7F) ? ' ' : c;
     }
+    out.erase(0, out.find_first_not_of(' '));
+    out.erase(out.find_last_not_of(' ') + 1);
     if (out.size() > CanvasCrossPromo::kMaxShownNameLength) {
         std::size_t cut = CanvasCrossPromo::kMaxShownNameLength;
         while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
@@ -284,10 +287,20 @@ void CanvasCrossPromo::fill() {
         const int slot = CrossPromoCatalogue::tileIconSlot(j);
         label->setFontSize(kNameFontSize);
         label->setText(shownName(AppName_.at(static_cast<std::size_t>(slot))));
-        // A long name gets a smaller font, so that it stays on its tile.
+        // A long name gets a smaller font, and one still too long is cut short, so that it
+        // stays on its tile.
         if (label->width() > kNameWidth) {
             label->setFontSize(
                 std::max(kMinNameFontSize, kNameFontSize * kNameWidth / label->width()));
+        }
+        std::string name = label->text();
+        while (label->width() > kNameWidth && !name.empty()) {
+            // Drops the last whole UTF-8 character: its continuation bytes, then its lead byte.
+            while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) {
+                name.pop_back();
+            }
+            if (!name.empty()) name.pop_back();
+            label->setText(name + "\u2026");
         }
     }
     showing_ = true;

@@ -413,6 +413,34 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     EXPECT_EQ(tw.find("CrossPromoPanel"), nullptr);
 }
 
+TEST_F(CanvasCrossPromoTest, TileNamesStayOnTheirTiles) {
+    server.entries["image9app2"] = "\"Counting Bears\"";
+    server.entries["image11app3"] = "\"The Very Long Name Of A Wonderful App For Kids\"";
+    server.entries["image13app4"] = "\"Two\\nlines\\u0007\"";
+    server.entries["image15app5"] =
+        "\"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\"";
+    server.serve();
+    CanvasCrossPromo& promo = startAndWaitReady();
+    promo.startShowing();
+    tw.step();
+    for (int j = 0; j < CrossPromoCatalogue::kTileCount; ++j) {
+        EXPECT_LE(promo.IconName.at(j)->width(), 146.0f) << promo.IconName.at(j)->text();
+    }
+    EXPECT_EQ(promo.IconName.at(0)->text(), "Counting Bears");
+    EXPECT_EQ(promo.IconName.at(2)->text(), "Two lines");
+    const std::string cut = promo.IconName.at(1)->text();
+    EXPECT_TRUE(cut.starts_with("The Very")) << cut;
+    EXPECT_TRUE(cut.ends_with("\u2026")) << cut;
+    // Cut between whole characters: "\u00e9" is two bytes.
+    std::string accents = promo.IconName.at(3)->text();
+    if (accents.ends_with("\u2026")) accents.resize(accents.size() - 3);
+    ASSERT_FALSE(accents.empty());
+    ASSERT_EQ(accents.size() % 2, 0u) << accents;
+    for (std::size_t i = 0; i < accents.size(); i += 2) EXPECT_EQ(accents.substr(i, 2), "\u00e9");
+}
+
 struct SwitchCase {
     const char* value;
     bool buttonShown;
