@@ -441,6 +441,26 @@ TEST_F(CanvasCrossPromoTest, TileNamesStayOnTheirTiles) {
     for (std::size_t i = 0; i < accents.size(); i += 2) EXPECT_EQ(accents.substr(i, 2), "\u00e9");
 }
 
+TEST_F(CanvasCrossPromoTest, LeavingTheSceneStopsItsDownloads) {
+    for (int k = 1; k <= CrossPromoCatalogue::kSlotCount; ++k) {
+        HttpRoute slow = HttpRoute::ok(png(30, 30), "image/png");
+        slow.delay = std::chrono::milliseconds(400);
+        server.http.route(imagePath(k), slow);
+    }
+    startScene();
+    ASSERT_TRUE(runUntil([&] { return server.imageHits() == CrossPromoCatalogue::kSlotCount; }));
+    engine::World::registerScene("CrossPromoEmptyScene", [](engine::World&) {});
+    ASSERT_TRUE(tw.world().loadSceneNow("CrossPromoEmptyScene"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    while (std::chrono::steady_clock::now() < until) {
+        tw.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(engine::HttpClient::activeCount(), 0);
+    EXPECT_GT(server.http.abandoned(), 0);
+    for (const std::string& name : dataFiles()) EXPECT_FALSE(name.ends_with(".png")) << name;
+}
+
 struct SwitchCase {
     const char* value;
     bool buttonShown;
