@@ -30,7 +30,6 @@
 
 namespace engine {
 class GameObject;
-class HttpRequest;
 class UiImage;
 class UiText;
 struct Message;
@@ -113,7 +112,7 @@ class CanvasCrossPromo : public engine::Component {
     engine::Routine btn(int num, int numUI);
     void OnGoToLink(const engine::Message& message);
 
-    // Fetches `address` (retrying failures with the growing delay) until it answers with a
+    // Fetches `url` (retrying failures with the growing delay) until it answers with a
     // catalogue; `out` is empty when every try failed.
     engine::Routine fetchCatalogue(std::optional<std::string>& out);
     bool useCatalogue(std::string text);
