@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/crosspromo/CrossPromoPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
@@ -94,6 +95,9 @@ void build(engine::World& world) {
                              });
         shell::screen::pinToWindow(button, {1, 0});
     }
+
+    // The maker's other apps; its button shows once the panel is ready.
+    ads::CrossPromoPanel::build(world, canvas, {70, 700});
 }
 
 }  // namespace
