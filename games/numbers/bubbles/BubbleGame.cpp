@@ -202,7 +202,7 @@ bool BubbleGame::blowNumberBubble(Question& q) {
                            "' has no text label");
         return false;
     }
-    label->setColor(engine::Color::red());
+    label->setColor(kNumberRed);
     const int n = variant_.drawNumber(numberOne_);
     touch.answerNumber = variant_.isBad(n, numberOne_) ? 1 : 0;
     if (variant_.logsNumbers) engine::Log::write(std::to_string(n));

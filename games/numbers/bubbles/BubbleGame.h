@@ -64,6 +64,8 @@ class BubbleGame : public shell::QuestionGame {
     static constexpr engine::Vec3 kPopupPosition{5.01f, 3.5f, 0};
     static constexpr engine::Vec3 kPlayAgainPosition{5.01f, 2.5f, -0.1f};
     static constexpr float kClosingWait = 5.0f;
+    // The numbers' red, deep enough to read on the pale bubble (contrast above 4.5:1).
+    static constexpr engine::Color kNumberRed{0.6f, 0.0f, 0.0f, 1.0f};
 
     // --- values the scene sets -------------------------------------------------------------
     // 0: the bubble machine's picture. 1 (optional): the effect bubbles' picture; without it
