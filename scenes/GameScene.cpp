@@ -37,8 +37,7 @@
 namespace scenes {
 namespace {
 
-// Sorting orders, back to front.
-constexpr int kBackgroundOrder = -20;
+// Sorting orders, back to front (the background is at -20).
 constexpr int kBoardOrder = -10;
 constexpr int kMascotOrder = 5;
 
@@ -53,13 +52,6 @@ void buildGameManager(engine::World& world) {
 }
 
 void buildBoardAndMascot(engine::World& world) {
-    engine::GameObject& background = world.createObject("background");
-    background.transform().setPosition({5.12f, 3.84f, 5});
-    background
-        .addComponent<engine::SpriteRenderer>(
-            pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
-        .setSortingOrder(kBackgroundOrder);
-
     engine::GameObject& board = world.createObject(std::string(shell::objects::kGameboard));
     board.transform().setPosition({5.12f, 3.6f, 4});
     board
@@ -112,9 +104,10 @@ void buildOverlay(engine::World& world) {
 }
 
 void build(engine::World& world) {
-    engine::GameObject& camera = world.createObject("Main Camera");
-    camera.transform().setPosition({5.12f, 3.84f, -10.0f});
-    camera.addComponent<engine::Camera>();
+    // The camera follows the window's size, and the background is stretched to it, as in
+    // every other scene.
+    engine::GameObject& camera = shell::screen::addCamera(world);
+    shell::screen::addScaledBackground(world, camera);
 
     shell::StartUpServices::ensure(world);
     buildBoardAndMascot(world);

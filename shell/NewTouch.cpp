@@ -22,10 +22,6 @@
 namespace shell {
 namespace {
 
-std::size_t routeIndex(const Route& route) {
-    return static_cast<std::size_t>(&route - routingTable().data());
-}
-
 int argumentOf(RouteArgument kind, const NewTouch& touch) {
     return kind == RouteArgument::AnswerNumber ? touch.answerNumber : touch.numberBtn;
 }
@@ -35,16 +31,17 @@ int argumentOf(RouteArgument kind, const NewTouch& touch) {
 void NewTouch::start() {
     engine::GameObject* manager = engine::world().find(objects::kGameManager);
     gameManager_ = engine::refTo(manager);
-    if (!manager) return;
-    const auto routes = routingTable();
-    for (std::size_t i = 0; i < routes.size() && i < kRouteCount; ++i) {
-        games_[i] = engine::refTo(GameRegistry::find(*manager, routes[i].game));
-    }
+    const Route* route = routeFor(currentGame);
+    if (manager && route) game_ = engine::refTo(GameRegistry::find(*manager, route->game));
 }
 
-QuestionGame* NewTouch::routedGame(const Route& route, const char* call) const {
-    const std::size_t index = routeIndex(route);
-    QuestionGame* game = index < games_.size() ? games_[index].get() : nullptr;
+QuestionGame* NewTouch::routedGame(const Route& route, const char* call) {
+    // The game of the tap key as it stands now (a game may set the key after adding this).
+    if (!game_ || game_->className() != route.game) {
+        engine::GameObject* manager = gameManager_.get();
+        game_ = engine::refTo(manager ? GameRegistry::find(*manager, route.game) : nullptr);
+    }
+    QuestionGame* game = game_.get();
     if (!game) {
         engine::Log::write("NewTouch: no " + std::string(route.game) + " on GameManager for " +
                            call);

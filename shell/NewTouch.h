@@ -10,7 +10,6 @@
 // otherwise the try-again voice, the wrong sound, the game's wrongAnswer and, for the keys that
 // drop, a move of the object by 6 units down in 1 s. A missing "GameManager", AnswerVars, camera,
 // game or sound service stops the press at that step with a log line.
-#include <array>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -24,8 +23,6 @@ struct Route;
 
 class NewTouch : public engine::Component {
   public:
-    static constexpr std::size_t kRouteCount = 26;
-
     engine::Ref<engine::GameObject> particleFX;
     int answerNumber = 0;
     int numberBtn = 0;
@@ -39,12 +36,13 @@ class NewTouch : public engine::Component {
     // a key in no row calls nothing and counts as routed.
     bool spinCorrect();
     bool wrongAnswer();
-    QuestionGame* routedGame(const Route& route, const char* call) const;
+    QuestionGame* routedGame(const Route& route, const char* call);
 
     int correctAnswer_ = 0;
     engine::Ref<engine::GameObject> gameManager_;
     engine::Ref<AnswerVars> answerVars2_;
-    std::array<engine::Ref<QuestionGame>, kRouteCount> games_{};
+    // The one game this object's tap key routes to, found at start.
+    engine::Ref<QuestionGame> game_;
 };
 
 }  // namespace shell

@@ -15,7 +15,7 @@ constexpr int kNumberOrder = 3;
 
 void buildTile(engine::GameObject& root) {
     root.addComponent<engine::SpriteRenderer>(
-            engine::pictureOr("numbers/tile", 120, 110, {1.0f, 0.82f, 0.25f, 1.0f}))
+            engine::pictureOr("numbers/tile", 120, 110, {0.12f, 0.37f, 0.68f, 1.0f}))
         .setSortingOrder(kTileOrder);
     root.addComponent<engine::BoxCollider2D>().size = {1.2f, 1.1f};
     // The face of the tile sits a little above the picture's centre.

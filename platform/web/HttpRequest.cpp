@@ -15,6 +15,9 @@ struct HttpRequest::Transfer {
     std::string url;
     float timeoutSeconds = kDefaultTimeoutSeconds;
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    int maxRedirects = kMaxRedirects;
+    bool statusOnly = false;
+    bool stoppedAtBody = false;  // a status-only request that reached its body
 
     bool sent = false;
     bool done = false;
@@ -67,6 +70,11 @@ void unlist(HttpRequest::Transfer* t) {
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpRequest::Transfer*>(user);
     const std::size_t n = size * count;
+    if (t->statusOnly) {
+        // The final response's status is in: that is all this request wants.
+        t->stoppedAtBody = true;
+        return 0;
+    }
     if (n > t->maxBodyBytes - t->body.size()) {
         t->bodyTooLarge = true;
         return 0;  // makes libcurl end the transfer with a write error
@@ -141,13 +149,15 @@ void HttpRequest::Transfer::start() {
     ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long{kMaxRedirects}) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long{maxRedirects}) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                                static_cast<curl_off_t>(maxBodyBytes)) == CURLE_OK;
+    if (!statusOnly) {
+        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                                    static_cast<curl_off_t>(maxBodyBytes)) == CURLE_OK;
+    }
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader) == CURLE_OK;
@@ -182,6 +192,7 @@ void HttpRequest::Transfer::finish(CURLcode code) {
     long responseCode = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     status = static_cast<int>(responseCode);
+    if (stoppedAtBody && code == CURLE_WRITE_ERROR) code = CURLE_OK;
     if (code == CURLE_OK) {
         progress = 1.0f;
         if (status >= 400) {
@@ -225,6 +236,14 @@ void HttpRequest::setTimeout(float seconds) {
 
 void HttpRequest::setMaxBodyBytes(std::size_t bytes) {
     transfer_->maxBodyBytes = bytes;
+}
+
+void HttpRequest::setMaxRedirects(int count) {
+    transfer_->maxRedirects = count >= 0 ? count : kMaxRedirects;
+}
+
+void HttpRequest::setStatusOnly(bool statusOnly) {
+    transfer_->statusOnly = statusOnly;
 }
 
 void HttpRequest::send() {

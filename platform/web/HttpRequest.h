@@ -39,6 +39,11 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     // the default.
     void setTimeout(float seconds);
     void setMaxBodyBytes(std::size_t bytes);
+    // Redirects followed at most (default kMaxRedirects); a negative count keeps the default.
+    void setMaxRedirects(int count);
+    // The request ends, successfully, once the final response's status has arrived: its body is
+    // never read (so no body cap applies) and text() stays empty. For probes of reachability.
+    void setStatusOnly(bool statusOnly);
 
     // Starts the transfer. Only the first call does anything. The request becomes done at a
     // later HttpClient::pump() at the earliest, also when it cannot be started at all.

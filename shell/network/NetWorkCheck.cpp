@@ -32,6 +32,8 @@ void NetWorkCheck::start() {
 engine::Routine NetWorkCheck::checkInternetConnection() {
     request_ = engine::HttpRequest::create(engine::Config::get("probe.url", kDefaultUrl));
     request_->setTimeout(configuredTimeout());
+    request_->setStatusOnly(true);
+    request_->setMaxRedirects(kMaxRedirects);
     request_->send();
     co_await request_->wait();
     const bool reachable = request_->error().empty();

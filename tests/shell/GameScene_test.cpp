@@ -9,6 +9,7 @@
 #include "shell/MainAppManager.h"
 #include "shell/MusicManager.h"
 #include "shell/autoplay/Autoplay.h"
+#include "shell/menus/ScreenScaler.h"
 #include "tests/shell/FakeTapGame.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -39,6 +40,9 @@ TEST_F(GameSceneTest, TheSceneCarriesTheObjectsTheGamesLookFor) {
     for (const char* name : {"gameboard", "CharacterAvatarUI", "MusicManager", "Main Camera"}) {
         EXPECT_NE(tw.find(name), nullptr) << name;
     }
+    // Like every scene, it follows the window's size.
+    ASSERT_NE(ScreenScaler::instance(), nullptr);
+    EXPECT_EQ(ScreenScaler::instance()->camera.get(), tw.find("Main Camera"));
     auto* anim = tw.find("CharacterAvatarUI")->getComponent<engine::Animator>();
     for (const char* state : {"Idle", "Yes", "No"}) EXPECT_TRUE(anim->hasState(state)) << state;
     EXPECT_TRUE(tw.find("gameboard")->getComponent<engine::SpriteRenderer>()->enabled());

@@ -98,7 +98,7 @@ void BubbleGame::SetupQuestion() {
     questions_.push_back(question);
     Question& q = *question;
 
-    if (variant_.hasThreshold) numberOne_ = engine::Random::range(10, 40);
+    if (variant_.hasThreshold) numberOne_ = engine::Random::range(kThreshold.from, kThreshold.to);
     shell::QuestionManager::setQuestionText(questionLine());
     timerBool_ = true;
 
@@ -156,24 +156,24 @@ engine::Ref<engine::GameObject> BubbleGame::makeLabel(Question& q, engine::Vec3 
 engine::Routine BubbleGame::startBooble() {
     if (!timerBool_ || questions_.empty()) co_return;
     const std::shared_ptr<Question> q = questions_.back();
-    float wait = static_cast<float>(engine::Random::range(3, 5));
+    float wait = static_cast<float>(engine::Random::range(kNumberWait.from, kNumberWait.to));
     for (;;) {
         co_await engine::WaitSeconds{wait};
         if (q->musicBox && !blowNumberBubble(*q)) co_return;
         if (!timerBool_) co_return;
-        wait = static_cast<float>(engine::Random::range(3, 5));
+        wait = static_cast<float>(engine::Random::range(kNumberWait.from, kNumberWait.to));
     }
 }
 
 engine::Routine BubbleGame::startBoobleEffect() {
     if (!timerBool_ || questions_.empty()) co_return;
     const std::shared_ptr<Question> q = questions_.back();
-    float wait = static_cast<float>(engine::Random::range(2, 3));
+    float wait = static_cast<float>(engine::Random::range(kEffectWait.from, kEffectWait.to));
     for (;;) {
         co_await engine::WaitSeconds{wait};
         if (q->musicBox && !blowEffectBubble(*q)) co_return;
         if (!timerBool_) co_return;
-        wait = static_cast<float>(engine::Random::range(2, 3));
+        wait = static_cast<float>(engine::Random::range(kEffectWait.from, kEffectWait.to));
     }
 }
 
@@ -202,7 +202,7 @@ bool BubbleGame::blowNumberBubble(Question& q) {
                            "' has no text label");
         return false;
     }
-    label->setColor(engine::Color::red());
+    label->setColor(kNumberRed);
     const int n = variant_.drawNumber(numberOne_);
     touch.answerNumber = variant_.isBad(n, numberOne_) ? 1 : 0;
     if (variant_.logsNumbers) engine::Log::write(std::to_string(n));
@@ -211,8 +211,8 @@ bool BubbleGame::blowNumberBubble(Question& q) {
         bubble->transform().setParent(&group->transform());
     }
 
-    launch(*bubble, quarvName_, ticket, 8.0f);
-    engine::Tween::scaleTo(*bubble, {{"y", 1.0f}, {"x", 1.0f}, {"time", 5}});
+    launch(*bubble, quarvName_, ticket, kNumberLaunchTime);
+    engine::Tween::scaleTo(*bubble, {{"y", 1.0f}, {"x", 1.0f}, {"time", kGrowTime}});
 
     ++q.numBobbles;
     if (q.numBobbles == kNumberBubbles) twentiethBubbleEnd(q);
@@ -249,12 +249,12 @@ bool BubbleGame::blowEffectBubble(Question& q) {
             sprite->setSprite(spriteList.at(1));
         }
     }
-    bubble->transform().setLocalScale({0.5f, 0.5f, 0});
+    bubble->transform().setLocalScale({kEffectScale, kEffectScale, 0});
     if (engine::GameObject* group = q.bobbleGroup.get()) {
         bubble->transform().setParent(&group->transform());
     }
 
-    launch(*bubble, quarvFxName_, ticketOf(q.serial, j), 5.0f);
+    launch(*bubble, quarvFxName_, ticketOf(q.serial, j), kEffectLaunchTime);
     ++q.numBobblesFx;
     return true;
 }
@@ -263,8 +263,8 @@ bool BubbleGame::blowEffectBubble(Question& q) {
 
 void BubbleGame::launch(engine::GameObject& bubble, const std::string& onComplete, int ticket,
                         float time) {
-    const float x = engine::Random::range(5.0f, 8.65f);
-    const float y = engine::Random::range(2.0f, 6.0f);
+    const float x = engine::Random::range(kLaunchX.from, kLaunchX.to);
+    const float y = engine::Random::range(kLaunchY.from, kLaunchY.to);
     engine::Tween::moveTo(bubble, {{"x", x},
                                    {"y", y},
                                    {"easeType", "easeInCubic"},
@@ -276,9 +276,9 @@ void BubbleGame::launch(engine::GameObject& bubble, const std::string& onComplet
 
 void BubbleGame::drift(engine::GameObject& bubble, const std::string& onComplete, int ticket,
                        float time) {
-    const float y = engine::Random::range(0.0f, 6.0f);
+    const float y = engine::Random::range(kDriftY.from, kDriftY.to);
     engine::Tween::moveTo(bubble, {{"y", y},
-                                   {"x", -5.0f},
+                                   {"x", kDriftToX},
                                    {"easeType", "easeOutCubic"},
                                    {"time", time},
                                    {"delay", 0},
@@ -311,14 +311,14 @@ engine::GameObject* BubbleGame::bubbleOf(int ticket, bool effect) const {
 void BubbleGame::completeQuarv(const engine::Value& params) {
     const int ticket = ticketFrom(params);
     if (engine::GameObject* bubble = bubbleOf(ticket, false)) {
-        drift(*bubble, deleteName_, ticket, 30.0f);
+        drift(*bubble, deleteName_, ticket, kNumberDriftTime);
     }
 }
 
 void BubbleGame::completeQuarvFx(const engine::Value& params) {
     const int ticket = ticketFrom(params);
     if (engine::GameObject* bubble = bubbleOf(ticket, true)) {
-        drift(*bubble, deleteFxName_, ticket, 20.0f);
+        drift(*bubble, deleteFxName_, ticket, kEffectDriftTime);
     }
 }
 

@@ -7,13 +7,14 @@
 // A bubble question: SetupQuestion hides "gameboard", shows the question line, speaks the
 // prompt, puts the bubble machine at (9, 2) and the "Popped : " and "Lives : " labels under the
 // question parent "bobble group", and starts two timed routines on this component:
-//   - the number stream (startBooble): a number bubble every 3 or 4 s; the twentieth ends the
-//     question;
-//   - the effect stream (startBoobleEffect): a half-size effect bubble every 2 s.
-// A number bubble grows from nothing in 5 s while it flies to a random point 0.35 to 4 units
-// left of the machine and up to 4 higher (8 s), then drifts to x = -5 (30 s) and is removed. An
-// effect bubble flies the same path in 5 s and 20 s. Each leg is a move tween whose completion
-// is called by name on this object: completeQuarv<S>, completeQuarv<S>Fx, completeDelete<S>,
+//   - the number stream (startBooble): a number bubble every kNumberWait seconds; the
+//     twentieth ends the question;
+//   - the effect stream (startBoobleEffect): an effect bubble every kEffectWait seconds.
+// A number bubble grows from nothing (kGrowTime) while it flies to a random point left of the
+// machine and higher (kLaunchX, kLaunchY, kNumberLaunchTime), then drifts to kDriftToX
+// (kNumberDriftTime) and is removed. An effect bubble, kEffectScale of the size, flies the same
+// path in kEffectLaunchTime and kEffectDriftTime. Each leg is a move tween whose completion is
+// called by name on this object: completeQuarv<S>, completeQuarv<S>Fx, completeDelete<S>,
 // completeDelete<S>Fx, where <S> is the row's suffix ("Even", "Odd", ...).
 //
 // Taps reach spinCorrect (a good bubble: splat, popped count + 1) and wrongAnswer (a bad one:
@@ -64,6 +65,33 @@ class BubbleGame : public shell::QuestionGame {
     static constexpr engine::Vec3 kPopupPosition{5.01f, 3.5f, 0};
     static constexpr engine::Vec3 kPlayAgainPosition{5.01f, 2.5f, -0.1f};
     static constexpr float kClosingWait = 5.0f;
+
+    // A whole-number range of seconds or values, lower bound included, upper excluded.
+    struct IntRange {
+        int from;
+        int to;
+    };
+    // A closed range of world units.
+    struct FloatRange {
+        float from;
+        float to;
+    };
+    static constexpr IntRange kThreshold{10, 40};
+    static constexpr IntRange kNumberWait{3, 5};  // 3 or 4 s between number bubbles
+    static constexpr IntRange kEffectWait{2, 3};  // 2 s between effect bubbles
+    // Where the first leg of a flight ends: 0.35 to 4 units left of the machine, up to 4 higher.
+    static constexpr FloatRange kLaunchX{5.0f, 8.65f};
+    static constexpr FloatRange kLaunchY{2.0f, 6.0f};
+    static constexpr FloatRange kDriftY{0.0f, 6.0f};
+    static constexpr float kDriftToX = -5.0f;
+    static constexpr float kGrowTime = 5.0f;
+    static constexpr float kNumberLaunchTime = 8.0f;
+    static constexpr float kNumberDriftTime = 30.0f;
+    static constexpr float kEffectLaunchTime = 5.0f;
+    static constexpr float kEffectDriftTime = 20.0f;
+    static constexpr float kEffectScale = 0.5f;
+    // The numbers' red, deep enough to read on the pale bubble (contrast above 4.5:1).
+    static constexpr engine::Color kNumberRed{0.6f, 0.0f, 0.0f, 1.0f};
 
     // --- values the scene sets -------------------------------------------------------------
     // 0: the bubble machine's picture. 1 (optional): the effect bubbles' picture; without it

@@ -15,6 +15,8 @@
 namespace games {
 namespace {
 
+// Deep violet on the badge's cream face.
+constexpr engine::Color kBadgeNumberColour{0.23f, 0.11f, 0.45f, 1.0f};
 constexpr engine::Color kTitleColour{0.95f, 0.36f, 0.33f, 1.0f};
 constexpr engine::Color kButtonTextColour{1, 1, 1, 1};
 
@@ -57,7 +59,7 @@ void buildLevelBadge(engine::GameObject& root) {
             pictureOr("ui/level-badge", 120, 130, {1.0f, 0.82f, 0.25f, 1.0f}))
         .setSortingOrder(kBadgeOrder);
     // On the badge's round face, above the ribbons.
-    addLabel(root, "level", {0, 0.09f, 0}, 4.5f, kTileNumberColour, kBadgeTextOrder);
+    addLabel(root, "level", {0, 0.09f, 0}, 4.5f, kBadgeNumberColour, kBadgeTextOrder);
 }
 
 void buildMenuTitle(engine::GameObject& root) {

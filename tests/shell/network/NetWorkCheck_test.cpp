@@ -41,6 +41,13 @@ TEST_F(NetWorkCheckTest, AnswersWhetherTheAddressCanBeReached) {
     server.route("/moved", HttpRoute::redirect("/ok"));
     server.route("/missing", HttpRoute::withStatus(404));
     server.route("/broken", HttpRoute::withStatus(500));
+    // An answer beyond any body cap, and a chain of eight redirects.
+    server.route("/big", HttpRoute::large(9u * 1024u * 1024u));
+    for (int i = 1; i <= 8; ++i) {
+        server.route("/hop" + std::to_string(i),
+                     HttpRoute::redirect(i < 8 ? "/hop" + std::to_string(i + 1) : "/ok"));
+    }
+    server.route("/far-missing", HttpRoute::redirect("/missing"));
     HttpRoute slow = HttpRoute::ok("late");
     slow.delay = std::chrono::milliseconds(3000);
     server.route("/slow", slow);
@@ -49,7 +56,10 @@ TEST_F(NetWorkCheckTest, AnswersWhetherTheAddressCanBeReached) {
     const std::pair<std::string, bool> cases[] = {
         {server.url("/ok"), true},
         {server.url("/moved"), true},
+        {server.url("/big"), true},
+        {server.url("/hop1"), true},
         {server.url("/missing"), false},
+        {server.url("/far-missing"), false},
         {server.url("/broken"), false},
         {"http://127.0.0.1:" + std::to_string(testkit::LocalHttpServer::closedPort()) + "/", false},
         {server.url("/slow"), false},  // gives up at the timeout

@@ -1,11 +1,12 @@
 // A bubble game set up again while its question is open, bubbles named by their own tickets,
-// and the bounds of the bubble tables.
+// the bounds of the bubble tables, and presses that the effect bubbles must let through.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "games/numbers/bubbles/EvenNumberGame.h"
 #include "games/numbers/bubbles/OddNumberGame.h"
+#include "shell/autoplay/Autoplayer.h"
 #include "tests/games/numbers/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -14,6 +15,35 @@ namespace {
 using games::BubbleGame;
 
 class BubbleFaultsTest : public BubbleFixture {};
+
+// Over a whole bubble question, a press at the drawn centre of every grown number bubble
+// reaches that bubble: the effect bubbles flying across it never take it. Where two number
+// bubbles overlap, the press reaches one of them, as a child would expect.
+TEST_F(BubbleFaultsTest, APressAtAGrownNumberBubbleReachesIt) {
+    build(2);
+    auto& g = game<games::EvenNumberGame>();
+    g.SetupQuestion();
+    int checked = 0;
+    int swallowed = 0;
+    std::string example;
+    // Up to the twentieth bubble, which ends the question.
+    while (g.numBobbles() < BubbleGame::kNumberBubbles && tw.time() < 120) {
+        tw.step();
+        for (int i = 0; i < g.numBobbles(); ++i) {
+            engine::GameObject* b = g.bobble(i);
+            if (!b || !takesTaps(*b) || b->transform().localScale().x < 0.99f) continue;
+            const engine::Vec3 centre = shell::Autoplayer::drawnCentre(*b);
+            const engine::GameObject* hit = engine::PointerInput::get().hitTest(centre.xy());
+            ++checked;
+            if (hit == b || (hit && hit->getComponent<shell::NewTouch>())) continue;
+            ++swallowed;
+            if (example.empty()) example = hit ? hit->name() : "nothing";
+        }
+    }
+    EXPECT_EQ(g.numBobbles(), BubbleGame::kNumberBubbles);
+    EXPECT_GT(checked, 1000);
+    EXPECT_EQ(swallowed, 0) << "first taken by " << example;
+}
 
 TEST_F(BubbleFaultsTest, SecondSetUpReplacesTheOpenQuestionAndKeepsTheBoard) {
     build(2);

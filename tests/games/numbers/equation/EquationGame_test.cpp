@@ -196,20 +196,21 @@ class EquationTapTest : public NumberFixture {
 TEST_F(EquationTapTest, RightTapRevealsRewardsAndAsksTheNextQuestionThreeSecondsLater) {
     engine::GameObject* oldRoot = question.root;
     engine::GameObject& right = rightButton();
+    // The one tile drawn fully transparent holds the hidden number.
+    std::vector<engine::GameObject*> hidden;
+    for (engine::GameObject* tile : {question.first, question.second, question.result}) {
+        if (labelOf(*tile)->color().a == 0.0f) hidden.push_back(tile);
+    }
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(numberOn(*hidden.front()), numberOn(right));
     tw.tap(right);
     const double pressedAt = tw.time() - testkit::TestWorld::kFrame;
 
     // The hidden number shows in white, the box and its question mark vanish in place.
     const EquationView v = readEquation(tw.world());
-    int shownInWhite = 0;
-    for (engine::GameObject* tile : {v.first, v.second, v.result}) {
-        if (labelOf(*tile)->color() == engine::Color::white() &&
-            tile->getComponent<engine::SpriteRenderer>()->color() == engine::Color::white()) {
-            ++shownInWhite;
-            EXPECT_EQ(numberOn(*tile), numberOn(right));
-        }
-    }
-    EXPECT_EQ(shownInWhite, 1);
+    EXPECT_EQ(labelOf(*hidden.front())->color(), engine::Color::white());
+    EXPECT_EQ(hidden.front()->getComponent<engine::SpriteRenderer>()->color(),
+              engine::Color::white());
     EXPECT_EQ(v.box->getComponent<engine::SpriteRenderer>()->color().a, 0.0f);
     EXPECT_EQ(v.box->transform()
                   .find("question-mark")
