@@ -24,7 +24,8 @@ class ClockMoneyTest : public testkit::GameSceneFixture {
         useFamilies({&clockMoneyFamily()});
         useBuiltAssets();
         buildScene(testkit::kNoCategory);
-        tw.step();
+        // The components start; the scheduler's first question, of no category, asks nothing.
+        if (startAtSetUp) tw.step();
         questionsAsked_ = shell::GameDecider::OnQuestionFired().attach([this] { ++asked_; });
         engine::MessageDispatcher::get().addListener(
             "QUESTIONOVER", [this](const engine::Message&) { atQuestionOver(); });
@@ -71,6 +72,8 @@ class ClockMoneyTest : public testkit::GameSceneFixture {
         // The question's parent object still stood (not yet removed).
         bool parentStood = false;
     };
+    // False: the test changes scene values before the first step.
+    bool startAtSetUp = true;
     std::string parentName;
     std::vector<AtQuestionOver> overs;
     int asked() const { return asked_; }
