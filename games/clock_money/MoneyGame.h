@@ -32,8 +32,9 @@ class MoneyGame : public shell::QuestionGame {
   protected:
     // Clears a question of this game that is still open and makes the parent of a new one.
     engine::GameObject& beginQuestion(const char* parentName);
-    // The picture of the list at `index`, or null with a log line.
+    // Whether the list holds a picture at `index`; a log line when not.
     bool hasPicture(std::size_t index) const;
+    // A picture object under `parent` at sorting order 2, or null (logged) without the picture.
     engine::GameObject* makePicture(const char* name, std::size_t index, engine::Vec3 at,
                                     engine::GameObject& parent);
 
