@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
@@ -70,7 +71,7 @@ engine::GameObject* HandSettingGame::draggedPivot() const {
 }
 
 void HandSettingGame::SetupQuestion() {
-    if (!gatherServices(kNeedDecider | kNeedMascot)) return;
+    if (!gatherServices()) return;
     engine::GameObject& group = beginQuestion("Game Objects");
     clock_ = {};
     target_ = {};
@@ -78,7 +79,10 @@ void HandSettingGame::SetupQuestion() {
 
     const TimesArray& times = *variant_.times;
     const int rows = static_cast<int>(times.size());
-    const TimeRow row = times.at(static_cast<std::size_t>(engine::Random::range(0, rows)));
+    const int asked = engine::Random::range(0, rows);
+    const TimeRow row = times.at(static_cast<std::size_t>(asked));
+    // No tap reads it; the asked row, so that no earlier question's answer stays there.
+    answerVars()->correctAnswer = asked;
 
     shell::QuestionManager::setQuestionText(questionLine(row));
     const int minutes = static_cast<int>(row.steps) * kMinutesPerStep;
