@@ -1,0 +1,13 @@
+#pragma once
+// Set the minute hand to the minutes of a time; the hour hand stands on the hour.
+#include "games/clock_money/HandSettingGame.h"
+
+namespace games::clock_money {
+
+class SetMinute : public HandSettingGame {
+  public:
+    static constexpr std::string_view kClassName = "SetMinute";
+    SetMinute() : HandSettingGame(setMinuteVariant()) {}
+};
+
+}  // namespace games::clock_money
