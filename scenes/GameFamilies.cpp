@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/language/WordGamesFamily.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/equation/EquationFamily.h"
 #include "games/numbers/multiply/MultiplyFamily.h"
@@ -17,6 +18,7 @@ constexpr std::array kFamilies{
     FamilyEntry{games::bubbleFamily},
     FamilyEntry{games::equationFamily},
     FamilyEntry{games::multiplyFamily},
+    FamilyEntry{games::wordGamesFamily},
 };
 
 }  // namespace

@@ -32,4 +32,13 @@ std::optional<int> passedNeighbour(const std::array<float, kCardSlots>& cardY, i
 // True when the sort keys of slots 1 to 5 rise strictly from top to bottom.
 bool visibleInOrder(const std::array<int, kCardSlots>& sortNumBySlot);
 
+// A child's next move towards the order: the visible card in slot `from` belongs in slot `to`.
+// Moving only cards outside a longest run already in order, each straight to its place among
+// the others, sorts the five in the fewest moves. Empty once the cards are in order.
+struct CardMove {
+    int from;
+    int to;
+};
+std::optional<CardMove> nextMoveTowardsOrder(const std::array<int, kCardSlots>& sortNumBySlot);
+
 }  // namespace games::alphabet

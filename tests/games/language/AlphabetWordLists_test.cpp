@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -95,6 +96,40 @@ TEST(CardColumnTest, ADraggedCardSwapsOnlyOnceItIsBeyondItsNeighbour) {
         if (c.slot >= 0 && c.slot < 7) y[static_cast<std::size_t>(c.slot)] = c.draggedY;
         EXPECT_EQ(passedNeighbour(y, c.slot), c.neighbour)
             << "slot " << c.slot << " at " << c.draggedY;
+    }
+}
+
+TEST(CardColumnTest, AChildsMovesSortEveryListInTheFewestMoves) {
+    for (int n = kFirstWordList; n <= kLastWordList; ++n) {
+        std::array<int, kCardSlots> keys = sortNums(*alphabetWordLists(n));
+        // The fewest moves: the cards outside a longest rising run.
+        int longest = 0;
+        std::array<int, 5> run{};
+        for (int i = 0; i < 5; ++i) {
+            run[static_cast<std::size_t>(i)] = 1;
+            for (int j = 0; j < i; ++j) {
+                if (keys[static_cast<std::size_t>(j + 1)] < keys[static_cast<std::size_t>(i + 1)]) {
+                    run[static_cast<std::size_t>(i)] = std::max(
+                        run[static_cast<std::size_t>(i)], run[static_cast<std::size_t>(j)] + 1);
+                }
+            }
+            longest = std::max(longest, run[static_cast<std::size_t>(i)]);
+        }
+        int moves = 0;
+        while (auto move = nextMoveTowardsOrder(keys)) {
+            ASSERT_LT(++moves, 10) << "list " << n << " never sorts";
+            ASSERT_GE(move->from, 1);
+            ASSERT_LE(move->to, 5);
+            // The card slides to its place, the ones between close up.
+            const int moved = keys[static_cast<std::size_t>(move->from)];
+            const int step = move->to > move->from ? 1 : -1;
+            for (int s = move->from; s != move->to; s += step) {
+                keys[static_cast<std::size_t>(s)] = keys[static_cast<std::size_t>(s + step)];
+            }
+            keys[static_cast<std::size_t>(move->to)] = moved;
+        }
+        EXPECT_TRUE(visibleInOrder(keys)) << "list " << n;
+        EXPECT_EQ(moves, 5 - longest) << "list " << n;
     }
 }
 
