@@ -8,6 +8,7 @@
 
 #include "games/language/alphabet/AlphabetOrder.h"
 #include "games/language/alphabet/DragAlphabet.h"
+#include "platform/input/PointerInput.h"
 #include "platform/render/TextLabel.h"
 #include "tests/games/language/WordGamesFixture.h"
 
@@ -103,6 +104,24 @@ TEST_F(AlphabetOrderTest, ACardSwapsOnlyOnceItIsBeyondItsNeighbour) {
     tw.releaseWorld({1.0f, 5.9f});
     tw.stepSeconds(1.1);
     EXPECT_FLOAT_EQ(pull->transform().position().y, kSlotY[1]);
+}
+
+TEST_F(AlphabetOrderTest, AGlidingCardTakenUpFollowsTheFinger) {
+    showList(1);
+    auto& g = alphabet();
+    engine::GameObject* slow = g.card(1);
+    // "pull" passes "slow", which starts gliding down to slot 2; the finger lets go.
+    tw.drag(cardAt(2), {kColumnX, kSlotY[1] + 0.3f}, 4);
+    ASSERT_EQ(g.card(2), slow);
+    // Taken up again mid-glide, it stays under the finger instead of gliding on.
+    tw.step(6);
+    const engine::Vec2 at = cardAt(2);
+    ASSERT_GT(at.y, kSlotY[2] + 0.2f);
+    tw.pressWorld(at);
+    ASSERT_EQ(engine::PointerInput::get().pressedObject(), slow);
+    for (int i = 0; i < 30; ++i) tw.moveWorld(at);
+    EXPECT_NEAR(slow->transform().position().y, at.y, 1e-4);
+    tw.releaseWorld(at);
 }
 
 TEST_F(AlphabetOrderTest, AFastPullPassesOneCardPerFrame) {
