@@ -1,5 +1,6 @@
 #include "games/language/punctuation/PunctuationGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/input/PointerInput.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/TextLabel.h"
 #include "shell/AnswerVars.h"
@@ -226,19 +228,31 @@ std::vector<shell::ChildMove> PunctuationGame::childMoves() {
     // Nothing to see before the sentence is shown, nothing left once it is complete.
     const engine::CanvasGroup* shown = groupAlpha();
     if (!shown || shown->alpha() < 1 || CorrectPick >= totalAnswer) return moves;
+    const engine::PointerInput& pointer = engine::PointerInput::get();
+    std::vector<engine::GameObject*> pieces;
     for (int p = 0; p < tempLength; ++p) {
         engine::GameObject* made = piece(p);
-        auto* pieceText = made ? made->getComponent<engine::TextLabel>() : nullptr;
-        if (!pieceText || !made->getComponent<shell::DragScript>()) continue;
+        if (made && made->getComponent<shell::DragScript>()) pieces.push_back(made);
+    }
+    // A word a piece already lies on is no place to let go another.
+    const auto coveredByAPiece = [&](engine::Vec3 at) {
+        engine::GameObject* hit = pointer.hitTest(at.xy());
+        return std::find(pieces.begin(), pieces.end(), hit) != pieces.end();
+    };
+    for (engine::GameObject* made : pieces) {
+        auto* pieceText = made->getComponent<engine::TextLabel>();
+        // Of two pieces let go on one spot a finger takes the one on top.
+        if (pointer.hitTest(pieceText->bounds().center().xy()) != made) continue;
         for (int i = 0; i < tempLength; ++i) {
             engine::TextLabel* slot = labelText(i);
             engine::BoxCollider2D* box = labelCollider(i);
             if (!slot || !box) continue;
             const engine::Vec3 at = slot->bounds().center();
-            const bool open = box->enabled() && slot->text() == pieceText->text();
             // A child aims the piece at the gap its mark leaves, or now and then at a word.
-            if (open || !layout::isMark(slot->text())) {
-                moves.push_back(shell::ChildMove::drag(*made, {at.x, at.y}, open));
+            if (box->enabled() && slot->text() == pieceText->text()) {
+                moves.push_back(shell::ChildMove::drag(*made, at.xy(), true));
+            } else if (!layout::isMark(slot->text()) && !coveredByAPiece(at)) {
+                moves.push_back(shell::ChildMove::drag(*made, at.xy(), false));
             }
         }
     }

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "games/language/WordGamesContent.h"
 #include "games/language/alphabet/CardColumn.h"
+#include "tests/games/language/RealFont.h"
 
 using namespace games;
 using namespace games::alphabet;
@@ -36,6 +38,16 @@ TEST(AlphabetWordListsTest, TwelveListsOfSolvableQuestions) {
         }
         EXPECT_EQ(initials.size(), 5u) << "the visible words share an initial";
         EXPECT_FALSE(visibleInOrder(sortNums(*list))) << "starts in order";
+    }
+}
+
+TEST(AlphabetWordListsTest, EveryWordFitsOnItsCard) {
+    ASSERT_TRUE(languagetest::realFontLoaded());
+    for (int n = kFirstWordList; n <= kLastWordList; ++n) {
+        for (std::string_view w : *alphabetWordLists(n)) {
+            // World labels: an em of a tenth of the font size; a margin on either side.
+            EXPECT_LE(languagetest::fontWidth(w, kCardFontSize * 0.1f), kCardWidth * 0.8f) << w;
+        }
     }
 }
 
