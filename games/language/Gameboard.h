@@ -5,7 +5,7 @@
 #include "platform/core/World.h"
 #include "shell/menus/SceneObjects.h"
 
-namespace games {
+namespace games::words {
 
 inline engine::GameObject* findGameboard() {
     engine::World& w = engine::world();
@@ -16,4 +16,4 @@ inline engine::GameObject* findGameboard() {
     return nullptr;
 }
 
-}  // namespace games
+}  // namespace games::words

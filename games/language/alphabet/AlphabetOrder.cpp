@@ -51,7 +51,7 @@ void AlphabetOrder::SetupQuestion() {
     rectImage = {};
 
     engine::World& w = engine::world();
-    engine::GameObject* board = findGameboard();
+    engine::GameObject* board = words::findGameboard();
     gameboard_ = engine::refTo(board);
     if (!board) {
         logLine("no gameboard");

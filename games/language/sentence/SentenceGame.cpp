@@ -45,7 +45,7 @@ engine::CanvasGroup* SentenceGame::groupAlpha() const {
 }
 
 bool SentenceGame::hideGameboard() {
-    engine::GameObject* board = findGameboard();
+    engine::GameObject* board = words::findGameboard();
     gameboard_ = engine::refTo(board);
     if (!board) {
         logLine("no gameboard");
