@@ -214,6 +214,25 @@ TEST_F(AlphabetOrderTest, TheSuccessSequenceRunsOnceOnItsTimeline) {
     EXPECT_EQ(nextQuestions(), 2);
 }
 
+TEST_F(AlphabetOrderTest, ANewRequestDuringTheBurstsReplacesTheSolvedQuestion) {
+    showList(1);
+    moveCard(4, 1);
+    moveCard(4, 2);
+    moveCard(5, 3);
+    dragCard(5, 4);
+    ASSERT_TRUE(alphabet().solved());
+    tw.stepSeconds(2.5);
+    alphabet().SetupQuestion();
+    tw.step();
+    EXPECT_FALSE(alphabet().solved());
+    EXPECT_EQ(cardCount(), 7);
+    EXPECT_EQ(engine::world().findObjectsOfType<games::DragAlphabet>().size(), 7u);
+    tw.stepSeconds(10);
+    EXPECT_EQ(cardCount(), 7) << "the old bursts went on";
+    EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
+    EXPECT_EQ(nextQuestions(), 1);
+}
+
 TEST_F(AlphabetOrderTest, EveryListComesUpOverManyQuestions) {
     std::set<int> lists;
     for (int q = 0; q < 300; ++q) {

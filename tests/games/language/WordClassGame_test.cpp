@@ -203,6 +203,28 @@ TEST_P(WordClassGamesTest, WrongTapsTurnRedAndTheLastTargetEndsTheQuestion) {
     EXPECT_EQ(nextQuestions(), 2);
 }
 
+TEST_P(WordClassGamesTest, AnotherRequestWhileTheQuestionIsOpenReplacesIt) {
+    games::WordClassGame& g = played();
+    setUpRow(g, 0);
+    // Every target found: the end of the question is under way...
+    for (int i = 0; i < g.tempLength; ++i) {
+        if (g.label(i)->getComponent<shell::NewTouch>()->answerNumber == 1) tw.tap(*g.label(i));
+    }
+    ASSERT_FALSE(g.labelCollider(0)->enabled());
+    tw.stepSeconds(1);
+    // ...when a new question is asked of the game (as after an advert): the old sentence goes,
+    // and its end no longer comes.
+    g.SetupQuestion();
+    finishLayout(g);
+    EXPECT_EQ(static_cast<int>(g.groupGame.get()->transform().childCount()), g.tempLength);
+    EXPECT_FALSE(gameboard().activeSelf());
+    tw.stepSeconds(5);
+    EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
+    EXPECT_EQ(nextQuestions(), 1);
+    EXPECT_EQ(g.CorrectPick, 0);
+    EXPECT_TRUE(g.labelCollider(0)->enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, WordClassGamesTest, ::testing::ValuesIn(kGames),
                          [](const auto& param) { return std::string(param.param.className); });
 
