@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/clock_money/ClockMoneyFamily.h"
+#include "games/language/WordGamesFamily.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/equation/EquationFamily.h"
 #include "games/numbers/multiply/MultiplyFamily.h"
@@ -19,6 +20,7 @@ constexpr std::array kFamilies{
     FamilyEntry{games::equationFamily},
     FamilyEntry{games::multiplyFamily},
     FamilyEntry{games::clock_money::clockMoneyFamily},
+    FamilyEntry{games::wordGamesFamily},
 };
 
 }  // namespace
