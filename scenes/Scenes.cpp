@@ -1,9 +1,8 @@
 #include "scenes/Scenes.h"
 
-#include "games/numbers/BubbleGames.h"
-#include "games/numbers/EquationGames.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameFamilies.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellScenes.h"
 
@@ -14,8 +13,7 @@ void registerAll() {
     engine::World::registerScene("Empty", [](engine::World&) {});
     // A picture, a label and a button: the drawing and the window at work.
     DemoScene::registerScene();
-    games::registerBubbleGames();
-    games::registerEquationGames();
+    registerGameFamilies();
     GameScene::registerScene();
     registerShellScenes();
 }
