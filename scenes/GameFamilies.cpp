@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "games/language/spelling/SpellingFamily.h"
+#include "games/language/synonyms/SynAntonymsFamily.h"
+#include "games/language/tenses/TensesFamily.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/equation/EquationFamily.h"
 #include "games/numbers/multiply/MultiplyFamily.h"
@@ -17,6 +20,9 @@ constexpr std::array kFamilies{
     FamilyEntry{games::bubbleFamily},
     FamilyEntry{games::equationFamily},
     FamilyEntry{games::multiplyFamily},
+    FamilyEntry{games::tensesFamily},
+    FamilyEntry{games::synAntonymsFamily},
+    FamilyEntry{games::spellingFamily},
 };
 
 }  // namespace
