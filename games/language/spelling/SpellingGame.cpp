@@ -30,6 +30,7 @@ constexpr engine::Color kGone{1, 1, 1, 0};
 constexpr std::size_t kFrame = 0;
 constexpr std::size_t kSlotBackground = 1;
 constexpr std::size_t kReplayButton = 2;
+constexpr std::size_t kLetters = 26;
 
 // Back to front: the frame and the slots, the picture and the ghost letters, then the tiles.
 constexpr int kFrameOrder = 1;
@@ -102,7 +103,12 @@ void SpellingGame::SetupQuestion() {
     if (!gatherServices(kNeedDecider | kNeedMascot)) return;
     refuseUnaskablePictures();
     if (spriteList.empty()) {
-        logLine("no word picture to ask");
+        logLine("no word picture to ask; no question set up");
+        return;
+    }
+    if (imageList.size() <= kReplayButton || lettersList.size() < kLetters ||
+        lettersDragList.size() < kLetters) {
+        logLine("needs 3 pictures in imageList and 26 in each letter list; no question set up");
         return;
     }
     engine::World& w = engine::world();

@@ -48,6 +48,10 @@ void SynAntonyms::awake() {
 
 void SynAntonyms::SetupQuestion() {
     if (!gatherServices()) return;
+    if (!engine::World::hasTemplate(ballonTemplate)) {
+        logLine("no template '" + ballonTemplate + "'; no question set up");
+        return;
+    }
     engine::World& w = engine::world();
     engine::Random::reseedFromTicks();
     // An open question keeps the board hidden, and find sees active objects only.

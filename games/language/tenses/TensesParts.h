@@ -12,6 +12,10 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
+namespace shell {
+class QuestionGame;
+}
+
 namespace games::tenses {
 
 // Seconds from the right answer to the next question.
@@ -33,6 +37,10 @@ engine::GameObject* instantiateLabelled(const std::string& templateName, engine:
 // The sprite's and the label's colour.
 void tint(engine::GameObject& object, engine::Color color);
 void switchColliderOff(engine::GameObject* object);
+
+// Both templates are registered; otherwise one log line and false: the game builds nothing.
+bool templatesKnown(const shell::QuestionGame& game, const std::string& text,
+                    const std::string& button);
 
 // Puts `object` under `parent`, keeping its world placement.
 void adopt(engine::GameObject& object, engine::GameObject* parent);

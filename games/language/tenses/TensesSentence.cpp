@@ -51,7 +51,7 @@ void TensesSentence::setSentence() {
 }
 
 void TensesSentence::SetupQuestion() {
-    if (!gatherServices()) return;
+    if (!gatherServices() || !templatesKnown(*this, TextTemplates, rectTemplates)) return;
     hideBoard(gameboard_);
     engine::Random::reseedFromTicks();
     setSentence();

@@ -56,7 +56,7 @@ void TensesWord::setSentence() {
 }
 
 void TensesWord::SetupQuestion() {
-    if (!gatherServices()) return;
+    if (!gatherServices() || !templatesKnown(*this, TextTemplates, rectTemplates)) return;
     hideBoard(gameboard_);
     engine::Random::reseedFromTicks();
     setSentence();
