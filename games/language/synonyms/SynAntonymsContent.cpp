@@ -22,7 +22,7 @@ constexpr std::array<const char*, 7> kColours{
 };
 // Near-black words on every balloon colour (contrast at least 4.5:1 on the darkest, purple).
 constexpr engine::Color kWordColour{0.07f, 0.07f, 0.16f, 1.0f};
-constexpr float kWordFontSize = 3.6f;
+constexpr float kWordFontSize = 3.3f;
 constexpr int kBalloonOrder = 2;
 constexpr int kWordOrder = 3;
 // The round body of the balloon picture sits above its centre; the string hangs below.

@@ -143,3 +143,20 @@ TEST_F(SynAntonymsTest, AWrongBalloonVanishesWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SynAntonymsTest, EveryWordFitsOnItsBalloon) {
+    game().SetupQuestion();
+    engine::GameObject& b = balloon(0);
+    engine::TextLabel* label = labelOf(b);
+    // The round body is 1.9 units wide; the word keeps clear of its rim.
+    for (auto table : {games::antonymTable(), games::synonymTable()}) {
+        for (const games::WordPair& row : table) {
+            label->setText(games::upperCase(row.answer));
+            EXPECT_LT(label->width() * label->transform().lossyScale().x, 1.7f) << row.answer;
+        }
+    }
+}
+
+}  // namespace
