@@ -4,6 +4,9 @@
 
 #include "games/clock_money/ClockMoneyFamily.h"
 #include "games/language/WordGamesFamily.h"
+#include "games/language/spelling/SpellingFamily.h"
+#include "games/language/synonyms/SynAntonymsFamily.h"
+#include "games/language/tenses/TensesFamily.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/equation/EquationFamily.h"
 #include "games/numbers/multiply/MultiplyFamily.h"
@@ -21,6 +24,9 @@ constexpr std::array kFamilies{
     FamilyEntry{games::multiplyFamily},
     FamilyEntry{games::clock_money::clockMoneyFamily},
     FamilyEntry{games::wordGamesFamily},
+    FamilyEntry{games::tensesFamily},
+    FamilyEntry{games::synAntonymsFamily},
+    FamilyEntry{games::spellingFamily},
 };
 
 }  // namespace
