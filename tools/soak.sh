@@ -2,13 +2,15 @@
 # Headless soak: the scripted player plays every category for a while, the categories side by
 # side (SOAK_JOBS at a time, default: the number of cores). Fails on a non-zero exit (a crash
 # or a sanitizer report), a call point or routine that failed, a run that answered nothing, or
-# a scene whose object count keeps growing.
+# a scene whose object count keeps growing, a run that answered no question, or fewer questions
+# in all than SOAK_MIN_QUESTIONS.
 #   tools/soak.sh GAME_BINARY [SECONDS]
 set -uo pipefail
 game=${1:?usage: soak.sh GAME_BINARY [SECONDS]}
 seconds=${2:-300}
 max_objects=${SOAK_MAX_OBJECTS:-3000}
 jobs=${SOAK_JOBS:-$(nproc)}
+min_questions=${SOAK_MIN_QUESTIONS:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,6 +36,7 @@ soak_one() {
   elif grep -qE "$failure" "$log"; then
     problem="$(grep -m1 -E "$failure" "$log")"
   elif [ -z "$questions" ]; then problem="no autoplay summary"
+  elif [ "$questions" -eq 0 ]; then problem="no question answered"
   elif [ "${peak:-0}" -gt "$max_objects" ]; then problem="$peak objects"
   fi
   if [ -n "$problem" ]; then
@@ -64,5 +67,9 @@ for category in "${runs[@]}"; do
   fi
 done
 echo "soak: $total_questions questions answered in all"
+if [ "$total_questions" -lt "$min_questions" ]; then
+  echo "soak: fewer than $min_questions questions in all"
+  failed_count=$((failed_count + 1))
+fi
 echo "soak: $passed_count passed, $failed_count failed"
 [ "$failed_count" -eq 0 ]
