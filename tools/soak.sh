@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Headless soak: the scripted player plays every category for a while, the categories side by
 # side (SOAK_JOBS at a time, default: the number of cores). Fails on a non-zero exit (a crash
-# or a sanitizer report), a call point or routine that failed, a run that answered nothing, or
-# a scene whose object count keeps growing, a run that answered no question, or fewer questions
-# in all than SOAK_MIN_QUESTIONS.
+# or a sanitizer report), a call point or routine that failed, a press of the scripted player
+# that missed what it aimed at, a scene whose object count keeps growing, a run that answered
+# no question, or fewer questions in all than SOAK_MIN_QUESTIONS.
 #   tools/soak.sh GAME_BINARY [SECONDS]
 set -uo pipefail
 game=${1:?usage: soak.sh GAME_BINARY [SECONDS]}
