@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/KeepPlace.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
 #include "shell/menus/ScreenScaler.h"
@@ -55,6 +56,7 @@ void build(engine::World& world) {
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
+    title.addComponent<shell::KeepPlace>();
 
     engine::GameObject& controllerObject = world.createObject("StickerController");
     auto& controller = controllerObject.addComponent<shell::StickerController>();

@@ -117,6 +117,25 @@ TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
     }
 }
 
+TEST_F(WindowSizesTest, ATitleDroppingInWhileTheWindowChangesSizeEndsInItsPlace) {
+    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "ProgressScene"};
+    for (const char* name : scenes) {
+        SCOPED_TRACE(name);
+        engine::Screen::setSize(1024, 768);
+        ASSERT_TRUE(load(name));
+        const engine::Vec3 place = tw.find("Title")->transform().localPosition();
+        tw.stepSeconds(0.3);
+        engine::Screen::setSize(1920, 1080);  // maximised in mid-drop
+        tw.stepSeconds(1.5);
+        const engine::Vec3 now = tw.find("Title")->transform().localPosition();
+        EXPECT_NEAR(now.x, place.x, 1e-4f);
+        EXPECT_NEAR(now.y, place.y, 1e-4f);
+        engine::Screen::setSize(800, 600);
+        tw.step();
+        checkScreen(std::string(name) + " after two changes of size", "settingGroup");
+    }
+}
+
 TEST_F(WindowSizesTest, CornerButtonsKeepToTheWindowCorners) {
     for (const WindowSize size : kSizes) {
         SCOPED_TRACE(size.width);
