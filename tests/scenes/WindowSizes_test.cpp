@@ -90,14 +90,15 @@ class WindowSizesTest : public MenuWorld {
             EXPECT_TRUE(round(image->gameObject())) << image->gameObject().name() << " stretched";
         }
         for (auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+            if (sprite->gameObject().name() == "StickerBoard") continue;  // a panel, made wide
             EXPECT_TRUE(round(sprite->gameObject())) << sprite->gameObject().name() << " stretched";
         }
     }
 };
 
 TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
-    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "SettingScreen",
-                            "CreditScreen",    "StatsScene",       "ProgressScene"};
+    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "SettingScreen", "CreditScreen",
+                            "StatsScene",      "ProgressScene",    "StickerScene"};
     for (const WindowSize size : kSizes) {
         engine::Screen::setSize(size.width, size.height);
         for (const char* name : scenes) {
