@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/KeepPlace.h"
 #include "shell/menus/ProgressBtnScript.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
@@ -37,6 +38,7 @@ void build(engine::World& world) {
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
+    title.addComponent<shell::KeepPlace>();
 
     engine::GameObject& canvas = shell::screen::addCanvas(world, "Canvas");
 

@@ -11,6 +11,7 @@
 #include "platform/web/AppInfo.h"
 #include "scenes/ShellScenes.h"
 #include "shell/menus/InfoScript.h"
+#include "shell/menus/KeepPlace.h"
 #include "shell/menus/PlayBtn.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
@@ -38,6 +39,7 @@ void build(engine::World& world) {
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
+    title.addComponent<shell::KeepPlace>();
 
     engine::GameObject& mascot = world.createObject("Mascot", &content);
     mascot.transform().setLocalPosition({-3.45f, -1.55f, 0.0f});

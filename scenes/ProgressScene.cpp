@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/KeepPlace.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
 #include "shell/menus/StartUpServices.h"
@@ -41,6 +42,7 @@ void build(engine::World& world) {
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
+    title.addComponent<shell::KeepPlace>();
 
     engine::GameObject& mascot = world.createObject("Mascot", &content);
     mascot.transform().setLocalPosition({0.0f, -0.6f, 0.0f});

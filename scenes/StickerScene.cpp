@@ -10,9 +10,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/KeepPlace.h"
 #include "shell/menus/SceneNames.h"
 #include "shell/menus/ScreenBuilder.h"
-#include "shell/menus/ScreenScaler.h"
 #include "shell/menus/StartUpServices.h"
 #include "shell/menus/TitleTween.h"
 #include "shell/menus/TouchController.h"
@@ -27,34 +27,44 @@ using shell::screen::pictureOr;
 
 // The offered stickers stand at x -1.5, 0.5, 2.5 and 4.5.
 constexpr float kRowCentreX = 1.5f;
+constexpr float kBackgroundScale = 1.34f;
 
 void build(engine::World& world) {
-    engine::GameObject& camera =
-        shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
+    shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
     shell::StartUpServices::ensure(world);
-    engine::GameObject& scaler =
-        shell::screen::addScaledBackground(world, camera, {kRowCentreX, 0.0f, 0.0f});
-    // The stickers are placed in the world around the camera; it stays on them.
-    scaler.getComponent<shell::ScreenScaler>()->keepCorner = false;
+    // No screen scaler here: the stickers are placed in the world by their book, so the camera
+    // keeps its size and the whole world scales with the window's height, in proportion, from
+    // 4:3 to 16:9. The background is a third wider than the frame, enough to cover a 16:9
+    // window.
+    engine::GameObject& scene = world.createObject("StickerWorld");
+    scene.transform().setPosition({kRowCentreX, 0.0f, 0.0f});
+    engine::GameObject& background = world.createObject("background", &scene);
+    background.transform().setLocalPosition({0, 0, 5});
+    background.transform().setLocalScale({kBackgroundScale, kBackgroundScale, 1});
+    background
+        .addComponent<engine::SpriteRenderer>(
+            pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
+        .setSortingOrder(-20);
 
-    engine::GameObject& board = world.createObject("StickerBoard", &scaler);
+    engine::GameObject& board = world.createObject("StickerBoard", &scene);
     board.transform().setLocalPosition({0.0f, 0.15f, 2.0f});
     board.transform().setLocalScale({1.45f, 1.2f, 1.0f});
     board.addComponent<engine::SpriteRenderer>(pictureOr("ui/panel", 600, 420, {1, 1, 1, 1}))
         .setSortingOrder(-5);
 
-    engine::GameObject& tray = world.createObject("StickerTray", &scaler);
+    engine::GameObject& tray = world.createObject("StickerTray", &scene);
     tray.transform().setLocalPosition({0.0f, -3.3f, 2.0f});
     tray.addComponent<engine::SpriteRenderer>(
             engine::Sprite::solid("sticker-tray", 740, 112, {1.0f, 1.0f, 1.0f, 0.55f}))
         .setSortingOrder(-5);
 
-    engine::GameObject& title = world.createObject("Title", &scaler);
+    engine::GameObject& title = world.createObject("Title", &scene);
     title.transform().setLocalPosition({0.0f, 3.3f, 0.0f});
     auto& titleText = title.addComponent<engine::TextLabel>("My stickers", 6.0f);
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
     title.addComponent<shell::TitleTween>();
+    title.addComponent<shell::KeepPlace>();
 
     engine::GameObject& controllerObject = world.createObject("StickerController");
     auto& controller = controllerObject.addComponent<shell::StickerController>();

@@ -54,13 +54,11 @@ void ScreenScaler::update() {
     transform().setLocalScale({widthRatio, heightRatio, 1.0f});
     if (engine::Camera* cam = c.get()) {
         cam->orthographicSize = static_cast<float>(screenHeight) * 0.5f / 100.0f;
-        if (keepCorner) {
-            const engine::Vec2 centre{corner_.x + static_cast<float>(screenWidth) * 0.005f,
-                                      corner_.y + static_cast<float>(screenHeight) * 0.005f};
-            engine::Transform& view = cam->transform();
-            view.setPosition({centre.x, centre.y, view.position().z});
-            transform().setPosition({centre.x, centre.y, transform().position().z});
-        }
+        const engine::Vec2 centre{corner_.x + static_cast<float>(screenWidth) * 0.005f,
+                                  corner_.y + static_cast<float>(screenHeight) * 0.005f};
+        engine::Transform& view = cam->transform();
+        view.setPosition({centre.x, centre.y, view.position().z});
+        transform().setPosition({centre.x, centre.y, transform().position().z});
     }
     for (ScreenFit* fit : gameObject().getComponentsInChildren<ScreenFit>()) {
         fit->apply({widthRatio, heightRatio});

@@ -4,12 +4,11 @@
 // ratios and the camera size are renewed every frame, so a change of the window size is
 // followed at the next frame.
 //
-// With `keepCorner` (the default) the scaler also moves the camera, and its own object, so that
-// the bottom left corner of the frame as the scene placed the camera stays at the screen's
-// bottom left corner: heights the scene gives in world units, such as the settings group's 0
-// and -8, then mean the same place at every window size. Without it the camera stays where the
-// scene put it, centred on the scene's world objects. What must keep its proportions goes under
-// a ScreenFit below the scaler; the scaler lays those out right after it stretches.
+// The scaler also moves the camera, and its own object, so that the bottom left corner of the
+// frame as the scene placed the camera stays at the screen's bottom left corner: heights the
+// scene gives in world units, such as the settings group's 0 and -8, then mean the same place
+// at every window size. What must keep its proportions goes under a ScreenFit below the scaler;
+// the scaler lays those out right after it stretches.
 //
 // One scaler per scene: the first becomes the instance, a later one removes its own object.
 #include "platform/core/Component.h"
@@ -37,7 +36,6 @@ class ScreenScaler : public engine::Component {
 
     // Scene value: the object that carries the scene's camera.
     engine::Ref<engine::GameObject> camera;
-    bool keepCorner = true;
 
     int screenWidth = 0;
     int screenHeight = 0;

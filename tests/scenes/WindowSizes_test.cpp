@@ -90,14 +90,15 @@ class WindowSizesTest : public MenuWorld {
             EXPECT_TRUE(round(image->gameObject())) << image->gameObject().name() << " stretched";
         }
         for (auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>()) {
+            if (sprite->gameObject().name() == "StickerBoard") continue;  // a panel, made wide
             EXPECT_TRUE(round(sprite->gameObject())) << sprite->gameObject().name() << " stretched";
         }
     }
 };
 
 TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
-    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "SettingScreen",
-                            "CreditScreen",    "StatsScene",       "ProgressScene"};
+    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "SettingScreen", "CreditScreen",
+                            "StatsScene",      "ProgressScene",    "StickerScene"};
     for (const WindowSize size : kSizes) {
         engine::Screen::setSize(size.width, size.height);
         for (const char* name : scenes) {
@@ -114,6 +115,25 @@ TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
         tw.stepSeconds(1.5);
         checkScreen("the menu's settings group at " + std::to_string(size.width) + "x" +
                     std::to_string(size.height));
+    }
+}
+
+TEST_F(WindowSizesTest, ATitleDroppingInWhileTheWindowChangesSizeEndsInItsPlace) {
+    const char* scenes[] = {"MenuScreenScene", "LevelScreenScene", "ProgressScene"};
+    for (const char* name : scenes) {
+        SCOPED_TRACE(name);
+        engine::Screen::setSize(1024, 768);
+        ASSERT_TRUE(load(name));
+        const engine::Vec3 place = tw.find("Title")->transform().localPosition();
+        tw.stepSeconds(0.3);
+        engine::Screen::setSize(1920, 1080);  // maximised in mid-drop
+        tw.stepSeconds(1.5);
+        const engine::Vec3 now = tw.find("Title")->transform().localPosition();
+        EXPECT_NEAR(now.x, place.x, 1e-4f);
+        EXPECT_NEAR(now.y, place.y, 1e-4f);
+        engine::Screen::setSize(800, 600);
+        tw.step();
+        checkScreen(std::string(name) + " after two changes of size", "settingGroup");
     }
 }
 

@@ -9,14 +9,22 @@
 # ("a" as in "day", not the article).
 #
 # Usage: make-voice.sh STAMP HINTS OUT.wav
+#        make-voice.sh --script STAMP HINTS   (prints the festival script, speaks nothing)
 set -euo pipefail
 
+script_only=0
+if [ "${1:-}" = --script ] && [ $# -eq 3 ]; then
+  script_only=1
+  set -- "$2" "$3" /dev/null
+fi
 if [ $# -ne 3 ]; then
-  echo "usage: $0 STAMP HINTS OUT.wav" >&2
+  echo "usage: $0 STAMP HINTS OUT.wav | $0 --script STAMP HINTS" >&2
   exit 2
 fi
 stamp=$1 hints=$2 out=$3
-for tool in festival sox; do
+tools=(festival sox)
+[ "$script_only" -eq 1 ] && tools=()
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "error: $tool is missing; run tools/setup.sh to install the content tools" >&2
     exit 1
@@ -49,7 +57,6 @@ scheme_string() {
   printf '"%s"' "$s"
 }
 
-mkdir -p "$(dirname "$out")"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -77,6 +84,10 @@ trap 'rm -rf "$tmp"' EXIT
   printf '(utt.synth clip)\n'
   printf '(utt.save.wave clip %s (quote riff))\n' "$(scheme_string "$tmp/raw.wav")"
 } >"$tmp/speak.scm"
+if [ "$script_only" -eq 1 ]; then
+  cat "$tmp/speak.scm"
+  exit 0
+fi
 
 if ! festival --batch "$tmp/speak.scm" >"$tmp/festival.log" 2>&1 || [ ! -s "$tmp/raw.wav" ]; then
   echo "error: festival could not speak '$text':" >&2
@@ -88,4 +99,5 @@ fi
 # end and normalise to -1 dBFS.
 sox "$tmp/raw.wav" -r 22050 -c 1 -b 16 "$tmp/clip.wav" norm -1 \
   silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse pad 0.02 0.12 norm -1
+mkdir -p "$(dirname "$out")"
 mv -f "$tmp/clip.wav" "$out"

@@ -29,8 +29,10 @@ TEST_F(ScreenPartsTest, ScalerStretchesTheFrameAndKeepsOnePixelPerHundredth) {
         {1024, 768, 1.0f, 1.0f, 3.84f},
         {2048, 1536, 2.0f, 2.0f, 7.68f},
         {1920, 1080, 1.875f, 1.40625f, 5.4f},
+        {800, 600, 0.78125f, 0.78125f, 3.0f},
     };
     engine::GameObject& cameraObject = tw.create("Main Camera");
+    cameraObject.transform().setPosition({5.12f, 3.84f, -10.0f});  // on the reference frame
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.orthographicSize = 1.0f;
     engine::GameObject& root = tw.create("ScreenScaler");
@@ -46,6 +48,12 @@ TEST_F(ScreenPartsTest, ScalerStretchesTheFrameAndKeepsOnePixelPerHundredth) {
         EXPECT_FLOAT_EQ(camera.orthographicSize, s.cameraSize);
         EXPECT_FLOAT_EQ(scaler.provideWidthRatio(), s.scaleX);
         EXPECT_FLOAT_EQ(scaler.provideHeightRatio(), s.scaleY);
+        // The frame's bottom left corner stays on the screen's, so world heights such as the
+        // settings group's 0 mean the bottom edge at every size.
+        const engine::Vec3 corner =
+            camera.screenToWorldPoint({0.0f, static_cast<float>(s.height), 0.0f});
+        EXPECT_NEAR(corner.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(corner.y, 0.0f, 1e-4f);
     }
     // A second scaler in the scene removes itself.
     engine::GameObject& second = tw.create("SecondScaler");
