@@ -32,6 +32,7 @@
 #include "shell/menus/HomeBtnPressed.h"
 #include "shell/menus/SceneObjects.h"
 #include "shell/menus/ScreenBuilder.h"
+#include "shell/menus/ScreenScaler.h"
 #include "shell/menus/StartUpServices.h"
 
 namespace scenes {
@@ -101,13 +102,17 @@ void buildOverlay(engine::World& world) {
     home.addComponent<engine::UiButton>();
     shell::screen::onTap(home, home.addComponent<shell::HomeBtnPressed>(),
                          [](shell::HomeBtnPressed& h) { h.HomeBtnPress(); });
+    // In the window's corner, as on the other screens.
+    shell::screen::pinToWindow(home, {-1, 1});
 }
 
 void build(engine::World& world) {
-    // The camera follows the window's size, and the background is stretched to it, as in
-    // every other scene.
+    // The camera follows the window's size and the background covers it, as in every other
+    // scene; the games place their objects in world units, so the camera shows the whole
+    // reference frame in proportion.
     engine::GameObject& camera = shell::screen::addCamera(world);
-    shell::screen::addScaledBackground(world, camera);
+    engine::GameObject& scaler = shell::screen::addScaledBackground(world, camera);
+    if (auto* scaling = scaler.getComponent<shell::ScreenScaler>()) scaling->fitFrame = true;
 
     shell::StartUpServices::ensure(world);
     buildBoardAndMascot(world);

@@ -1,5 +1,7 @@
 #include "shell/menus/ScreenScaler.h"
 
+#include <algorithm>
+
 #include "shell/menus/ScreenFit.h"
 
 #include "platform/core/GameObject.h"
@@ -49,13 +51,22 @@ void ScreenScaler::start() {
 void ScreenScaler::update() {
     screenWidth = engine::Screen::width();
     screenHeight = engine::Screen::height();
-    widthRatio = static_cast<float>(screenWidth) / static_cast<float>(originalWidth);
-    heightRatio = static_cast<float>(screenHeight) / static_cast<float>(originalHeight);
+    const float width = static_cast<float>(screenWidth);
+    const float height = static_cast<float>(screenHeight);
+    // Screen pixels per world unit.
+    float pixelsPerUnit = 100.0f;
+    if (fitFrame && width > 0 && height > 0) {
+        pixelsPerUnit = std::min(width * 100.0f / static_cast<float>(originalWidth),
+                                 height * 100.0f / static_cast<float>(originalHeight));
+    }
+    widthRatio = width * 100.0f / pixelsPerUnit / static_cast<float>(originalWidth);
+    heightRatio = height * 100.0f / pixelsPerUnit / static_cast<float>(originalHeight);
     transform().setLocalScale({widthRatio, heightRatio, 1.0f});
     if (engine::Camera* cam = c.get()) {
-        cam->orthographicSize = static_cast<float>(screenHeight) * 0.5f / 100.0f;
-        const engine::Vec2 centre{corner_.x + static_cast<float>(screenWidth) * 0.005f,
-                                  corner_.y + static_cast<float>(screenHeight) * 0.005f};
+        cam->orthographicSize = height * 0.5f / pixelsPerUnit;
+        const engine::Vec2 centre =
+            fitFrame ? engine::Vec2{corner_.x + 5.12f, corner_.y + 3.84f}
+                     : engine::Vec2{corner_.x + width * 0.005f, corner_.y + height * 0.005f};
         engine::Transform& view = cam->transform();
         view.setPosition({centre.x, centre.y, view.position().z});
         transform().setPosition({centre.x, centre.y, transform().position().z});

@@ -36,6 +36,12 @@ class ScreenScaler : public engine::Component {
 
     // Scene value: the object that carries the scene's camera.
     engine::Ref<engine::GameObject> camera;
+    // Scene value, for a scene whose world objects are placed in world units rather than under
+    // the scaler (the game scene): the camera stays centred where the scene put it and shows
+    // the whole reference frame at the largest size that fits the screen, so the scene keeps
+    // its proportions and nothing of it is cut off; what stands under the scaler (the
+    // background) is stretched to match, and the ratios say how much in world terms.
+    bool fitFrame = false;
 
     int screenWidth = 0;
     int screenHeight = 0;
