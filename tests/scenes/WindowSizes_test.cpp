@@ -17,6 +17,9 @@
 #include "platform/render/UiButton.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
+#include "scenes/GameFamilies.h"
+#include "shell/GameRegistry.h"
+#include "shell/MainAppManager.h"
 #include "tests/shell/menus/MenuWorld.h"
 
 namespace menutest {
@@ -52,6 +55,14 @@ class WindowSizesTest : public MenuWorld {
                box.min.y >= screen.min.y && box.max.y <= screen.max.y;
     }
 
+    // Partly on the screen and partly off it; wholly off it is out of view, not cut off (a card
+    // waiting above the column, a bubble yet to come in).
+    static bool cutOff(const engine::Bounds& box, const engine::Bounds& screen) {
+        const bool meets = box.max.x > screen.min.x && box.min.x < screen.max.x &&
+                           box.max.y > screen.min.y && box.min.y < screen.max.y;
+        return meets && !inside(box, screen);
+    }
+
     static bool below(const engine::GameObject& o, const std::string& ancestor) {
         for (const engine::GameObject* p = &o; p; p = p->parent()) {
             if (p->name() == ancestor) return true;
@@ -60,7 +71,9 @@ class WindowSizesTest : public MenuWorld {
     }
 
     // `hidden`: an object whose content waits out of view until a tap brings it in.
-    void checkScreen(const std::string& what, const std::string& hidden = "") {
+    // `proportions`: whether pictures must be drawn as made (the games scale some on purpose).
+    void checkScreen(const std::string& what, const std::string& hidden = "",
+                     bool proportions = true) {
         SCOPED_TRACE(what);
         const engine::Bounds screen = screenInWorld();
         auto& world = tw.world();
@@ -78,9 +91,10 @@ class WindowSizesTest : public MenuWorld {
         }
         for (auto* label : world.findObjectsOfType<engine::TextLabel>()) {
             if (!label->isActiveAndEnabled() || label->text().empty()) continue;
-            EXPECT_TRUE(inside(label->bounds(), screen))
+            EXPECT_FALSE(cutOff(label->bounds(), screen))
                 << label->gameObject().name() << " \"" << label->text() << "\" is cut off";
         }
+        if (!proportions) return;
         auto round = [](const engine::GameObject& o) {
             const engine::Vec3 s = o.transform().lossyScale();
             return std::fabs(std::fabs(s.x) - std::fabs(s.y)) <=
@@ -150,6 +164,33 @@ TEST_F(WindowSizesTest, CornerButtonsKeepToTheWindowCorners) {
         const float k = std::min(size.width / 1024.0f, size.height / 768.0f);
         EXPECT_NEAR((home.min.x - screen.min.x) / unit, 16.0f * k, 2.0f);
         EXPECT_NEAR((screen.max.y - home.max.y) / unit, 16.5f * k, 2.0f);
+    }
+}
+
+
+// The game scene too: a question of every game is whole at every window shape, and its home
+// button takes a tap on its middle.
+TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
+    scenes::registerGameFamilies();
+    const std::vector<std::string> games = shell::GameRegistry::classNames();
+    ASSERT_EQ(games.size(), 31u);
+    for (const WindowSize size : kSizes) {
+        engine::Screen::setSize(size.width, size.height);
+        for (const std::string& name : games) {
+            // A category without games: nothing is asked but the question set up here.
+            shell::MainAppManager::getOrCreate().setLevel(99);
+            ASSERT_TRUE(load("GameScene"));
+            tw.step();
+            engine::GameObject* manager = tw.find("GameManager");
+            ASSERT_NE(manager, nullptr);
+            shell::QuestionGame* game = shell::GameRegistry::find(*manager, name);
+            ASSERT_NE(game, nullptr) << name;
+            game->SetupQuestion();
+            tw.stepSeconds(3.0);  // balloons have risen, sentences are laid out
+            checkScreen(name + " at " + std::to_string(size.width) + "x" +
+                            std::to_string(size.height),
+                        "", false);
+        }
     }
 }
 
