@@ -1,11 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "ads/AdObject.h"
 #include "games/numbers/BubbleGames.h"
 #include "games/numbers/EquationGames.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/StartUpServices.h"
 
 namespace scenes {
 
@@ -18,6 +20,8 @@ void registerAll() {
     games::registerEquationGames();
     GameScene::registerScene();
     registerShellScenes();
+    // The ad object stands beside the shell's long-lived services in every scene.
+    shell::StartUpServices::setExtraServices(ads::AdObject::ensure);
 }
 
 }  // namespace scenes

@@ -10,4 +10,8 @@ inline constexpr std::string_view kMusic = "music";
 inline constexpr int kMusicOn = 1;
 inline constexpr int kMusicOff = 2;
 
+// The version of the remote documents last cached; the advertising configuration and the
+// cross-promotion catalogue share it.
+inline constexpr std::string_view kJsonVersion = "jsonversion";
+
 }  // namespace shell::prefs
