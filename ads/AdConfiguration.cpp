@@ -1,8 +1,32 @@
 #include "ads/AdConfiguration.h"
 
+#include <array>
+
 #include "platform/web/JsonNode.h"
 
 namespace ads {
+namespace {
+
+struct WeightMember {
+    const char* name;
+    int AdConfiguration::*field;
+};
+constexpr std::array<WeightMember, 3> kWeights{{
+    {"admob", &AdConfiguration::admob},
+    {"saVideo", &AdConfiguration::saVideo},
+    {"saIntertitial", &AdConfiguration::saIntertitial},
+}};
+
+struct SwitchMember {
+    const char* name;
+    bool AdConfiguration::*field;
+};
+constexpr std::array<SwitchMember, 2> kSwitches{{
+    {"admobBanner", &AdConfiguration::admobBanner},
+    {"saBanner", &AdConfiguration::saBanner},
+}};
+
+}  // namespace
 
 std::optional<AdConfiguration> AdConfiguration::read(std::string_view text, std::string& error) {
     if (text.size() > kMaxBytes) {
@@ -26,14 +50,6 @@ std::optional<AdConfiguration> AdConfiguration::fromTree(const engine::JsonNode&
         error = "no \"update\"";
         return std::nullopt;
     }
-    const struct {
-        const char* name;
-        int AdConfiguration::*field;
-    } kWeights[] = {
-        {"admob", &AdConfiguration::admob},
-        {"saVideo", &AdConfiguration::saVideo},
-        {"saIntertitial", &AdConfiguration::saIntertitial},
-    };
     const engine::JsonNode weights = root["interstitial"];
     for (const auto& w : kWeights) {
         const std::optional<int> value = weights[w.name].toInt();
@@ -43,13 +59,6 @@ std::optional<AdConfiguration> AdConfiguration::fromTree(const engine::JsonNode&
         }
         config.*w.field = *value;
     }
-    const struct {
-        const char* name;
-        bool AdConfiguration::*field;
-    } kSwitches[] = {
-        {"admobBanner", &AdConfiguration::admobBanner},
-        {"saBanner", &AdConfiguration::saBanner},
-    };
     const engine::JsonNode banners = root["banners"];
     for (const auto& s : kSwitches) {
         const engine::JsonNode node = banners[s.name];
