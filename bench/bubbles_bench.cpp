@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "games/numbers/BubbleGames.h"
+#include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/bubbles/BubbleGame.h"
 #include "games/numbers/bubbles/EvenNumberGame.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +27,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/render/UiText.h"
-#include "scenes/BubbleContent.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/GameDecider.h"
@@ -60,7 +59,7 @@ class BubbleScene {
         useBuildAssets();
         engine::Random::seed(2024);
         shell::GameRegistry::clear();
-        games::registerBubbleGames();
+        shell::GameRegistry::addFamily(games::bubbleFamily());
         shell::ParticleManager::registerTemplates();
         {
             engine::World::BuildBatch batch(world_);
@@ -88,7 +87,6 @@ class BubbleScene {
             manager_->addComponent<shell::GameDecider>();
             manager_->addComponent<shell::AnswerVars>();
             shell::GameRegistry::addAllTo(*manager_);
-            scenes::setUpBubbleContent(*manager_);
         }
         shell::MainAppManager::Instance()->setLevel(2);
         // Into the middle of a question: the streams have filled the screen.

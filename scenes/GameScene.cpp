@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -28,9 +29,8 @@
 #include "shell/QuestionManager.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/Autoplayer.h"
-#include "scenes/BubbleContent.h"
-#include "scenes/EquationContent.h"
 #include "shell/menus/HomeBtnPressed.h"
+#include "shell/menus/SceneObjects.h"
 #include "shell/menus/ScreenBuilder.h"
 #include "shell/menus/StartUpServices.h"
 
@@ -45,12 +45,11 @@ constexpr int kMascotOrder = 5;
 using engine::pictureOr;
 
 void buildGameManager(engine::World& world) {
-    engine::GameObject& manager = world.createObject("GameManager");
+    engine::GameObject& manager = world.createObject(std::string(shell::objects::kGameManager));
     manager.addComponent<shell::GameDecider>();
     manager.addComponent<shell::AnswerVars>();
+    // Every registered game, the families' shared counters and their content.
     shell::GameRegistry::addAllTo(manager);
-    setUpBubbleContent(manager);
-    setUpEquationContent(manager);
 }
 
 void buildBoardAndMascot(engine::World& world) {
@@ -61,21 +60,24 @@ void buildBoardAndMascot(engine::World& world) {
             pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
         .setSortingOrder(kBackgroundOrder);
 
-    engine::GameObject& board = world.createObject("gameboard");
+    engine::GameObject& board = world.createObject(std::string(shell::objects::kGameboard));
     board.transform().setPosition({5.12f, 3.6f, 4});
     board
         .addComponent<engine::SpriteRenderer>(
             pictureOr("ui/gameboard", 920, 560, {0.2f, 0.45f, 0.3f, 1.0f}))
         .setSortingOrder(kBoardOrder);
 
-    engine::GameObject& mascot = world.createObject("CharacterAvatarUI");
+    engine::GameObject& mascot = world.createObject(std::string(shell::objects::kCharacterAvatar));
     mascot.transform().setPosition({0.75f, 0.95f, 1});
     mascot.transform().setLocalScale({0.5f, 0.5f, 1});
     mascot.addComponent<engine::SpriteRenderer>().setSortingOrder(kMascotOrder);
     auto& anim = mascot.addComponent<engine::Animator>();
-    anim.addState("Idle", {pictureOr("mascot/mascot-idle", 260, 300, {1, 0.8f, 0.3f, 1})});
-    anim.addState("Yes", {pictureOr("mascot/mascot-yes", 260, 300, {0.4f, 0.9f, 0.4f, 1})});
-    anim.addState("No", {pictureOr("mascot/mascot-no", 260, 300, {0.9f, 0.4f, 0.4f, 1})});
+    anim.addState(std::string(shell::objects::kIdle),
+                  {pictureOr("mascot/mascot-idle", 260, 300, {1, 0.8f, 0.3f, 1})});
+    anim.addState(std::string(shell::objects::kYes),
+                  {pictureOr("mascot/mascot-yes", 260, 300, {0.4f, 0.9f, 0.4f, 1})});
+    anim.addState(std::string(shell::objects::kNo),
+                  {pictureOr("mascot/mascot-no", 260, 300, {0.9f, 0.4f, 0.4f, 1})});
 }
 
 void buildChannels(engine::World& world) {

@@ -1,10 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "ads/AdObject.h"
-#include "games/numbers/BubbleGames.h"
-#include "games/numbers/EquationGames.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameFamilies.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellScenes.h"
 #include "shell/menus/StartUpServices.h"
@@ -16,8 +15,7 @@ void registerAll() {
     engine::World::registerScene("Empty", [](engine::World&) {});
     // A picture, a label and a button: the drawing and the window at work.
     DemoScene::registerScene();
-    games::registerBubbleGames();
-    games::registerEquationGames();
+    registerGameFamilies();
     GameScene::registerScene();
     registerShellScenes();
     // The ad object stands beside the shell's long-lived services in every scene.

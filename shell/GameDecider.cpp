@@ -11,6 +11,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "shell/QuestionGame.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 namespace {
@@ -49,7 +50,7 @@ std::span<const std::string_view, GameDecider::kGameCount> GameDecider::gameClas
 }
 
 void GameDecider::onEnable() {
-    engine::GameObject* board = engine::world().find("gameboard");
+    engine::GameObject* board = engine::world().find(objects::kGameboard);
     gameboard_ = engine::refTo(board);
     if (board) setBoardDrawing(*board, false);
 }

@@ -1,6 +1,7 @@
 #include "shell/GameRegistry.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -8,20 +9,34 @@
 namespace shell {
 namespace {
 
-std::map<std::string, GameRegistry::GameFactory, std::less<>>& games() {
-    static std::map<std::string, GameRegistry::GameFactory, std::less<>> m;
-    return m;
+GameRegistry::State& state() {
+    static GameRegistry::State s;
+    return s;
 }
 
-std::map<std::string, GameRegistry::SharedFactory, std::less<>>& shared() {
-    static std::map<std::string, GameRegistry::SharedFactory, std::less<>> m;
-    return m;
+auto& games() {
+    return state().games;
+}
+auto& shared() {
+    return state().shared;
+}
+auto& content() {
+    return state().content;
 }
 
 }  // namespace
 
 void GameRegistry::add(std::string className, GameFactory factory) {
     games()[std::move(className)] = std::move(factory);
+}
+
+void GameRegistry::addFamily(const GameFamily& family) {
+    if (family.registerGames) family.registerGames();
+    if (family.setUpContent) {
+        content()[std::string(family.name)] = family.setUpContent;
+    } else {
+        content().erase(std::string(family.name));
+    }
 }
 
 void GameRegistry::addShared(std::string name, SharedFactory factory) {
@@ -51,6 +66,11 @@ void GameRegistry::addAllTo(engine::GameObject& object) {
                                std::string(game.className()));
         }
     }
+    setUpContent(object);
+}
+
+void GameRegistry::setUpContent(engine::GameObject& object) {
+    for (const auto& [name, setUp] : content()) setUp(object);
 }
 
 QuestionGame* GameRegistry::find(const engine::GameObject& object, std::string_view className) {
@@ -61,8 +81,15 @@ QuestionGame* GameRegistry::find(const engine::GameObject& object, std::string_v
 }
 
 void GameRegistry::clear() {
-    games().clear();
-    shared().clear();
+    state() = State{};
+}
+
+GameRegistry::State GameRegistry::save() {
+    return state();
+}
+
+void GameRegistry::restore(State s) {
+    state() = std::move(s);
 }
 
 }  // namespace shell

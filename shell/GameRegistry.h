@@ -1,22 +1,19 @@
 #pragma once
-// The game classes by class name. Each game folder registers its classes from a registration
-// function that the scenes call before the game scene is built:
-//
-//   void games::registerNumberGames() {
-//       shell::GameRegistry::add<MathAddGame>();
-//       ...
-//       shell::GameRegistry::addShared<NumberScore>("NumberScore");
-//   }
+// The game classes by class name. Each family of games (GameFamily.h) registers its classes and
+// its content through addFamily, called for every entry of the application's list of families
+// before the game scene is built.
 //
 // The game scene's builder puts one component of every registered game class, and one of every
-// registered shared component (the counters a family of games shares), on "GameManager". The
-// shell itself never includes a game.
+// registered shared component (the counters a family of games shares), on "GameManager", then
+// lets every family set up its content there. The shell itself never includes a game.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "shell/GameFamily.h"
 #include "shell/QuestionGame.h"
 
 namespace shell {
@@ -25,6 +22,11 @@ class GameRegistry {
   public:
     using GameFactory = std::function<QuestionGame&(engine::GameObject&)>;
     using SharedFactory = std::function<void(engine::GameObject&)>;
+    using ContentSetUp = void (*)(engine::GameObject&);
+
+    // Registers a family's games and remembers its content; a later family of the same name
+    // replaces the content of the earlier one.
+    static void addFamily(const GameFamily& family);
 
     // Registers a game class under its name; a later registration of the same name replaces it.
     static void add(std::string className, GameFactory factory);
@@ -47,15 +49,27 @@ class GameRegistry {
     // Registered game class names in name order.
     static std::vector<std::string> classNames();
 
-    // One component of every registered game class and every shared component, in name order.
-    // A factory whose game reports another class name than it was registered under is logged.
+    // One component of every registered game class and every shared component, in name order,
+    // then every family's content set up on the object. A factory whose game reports another
+    // class name than it was registered under is logged.
     static void addAllTo(engine::GameObject& object);
+    // Only the families' content (for objects whose components were added by hand).
+    static void setUpContent(engine::GameObject& object);
 
     // The game component of that class on the object, or nullptr.
     static QuestionGame* find(const engine::GameObject& object, std::string_view className);
 
     // Forgets every registration (tests).
     static void clear();
+
+    // Every registration, to be put back as it was (tests).
+    struct State {
+        std::map<std::string, GameFactory, std::less<>> games;
+        std::map<std::string, SharedFactory, std::less<>> shared;
+        std::map<std::string, ContentSetUp, std::less<>> content;
+    };
+    static State save();
+    static void restore(State state);
 };
 
 }  // namespace shell

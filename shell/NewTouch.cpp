@@ -17,6 +17,7 @@
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionGame.h"
 #include "shell/RoutingTable.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 namespace {
@@ -32,7 +33,7 @@ int argumentOf(RouteArgument kind, const NewTouch& touch) {
 }  // namespace
 
 void NewTouch::start() {
-    engine::GameObject* manager = engine::world().find("GameManager");
+    engine::GameObject* manager = engine::world().find(objects::kGameManager);
     gameManager_ = engine::refTo(manager);
     if (!manager) return;
     const auto routes = routingTable();

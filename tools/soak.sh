@@ -11,7 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The engine's own lines for a call point or routine that threw, and the sanitizers' reports.
-failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:'
+# The scripted player's line for a press that missed what it was aimed at, as a child's would.
+failure='of a component on .* failed|^Routine .* failed|AddressSanitizer|LeakSanitizer|runtime error:|^autoplay: a press on .* reached'
 failed=0
 passed_count=0
 failed_count=0

@@ -17,6 +17,12 @@ std::int64_t TickClock::ticks() {
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
 }
 
-void TickClock::setSource(std::function<std::int64_t()> s) { source() = std::move(s); }
+void TickClock::setSource(std::function<std::int64_t()> s) {
+    source() = std::move(s);
+}
+
+std::function<std::int64_t()> TickClock::currentSource() {
+    return source();
+}
 
 }  // namespace engine

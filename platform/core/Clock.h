@@ -8,7 +8,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     // Seconds since the world started, as of the current frame.
     double time() const { return time_; }
     // Seconds the current frame advanced.
@@ -22,7 +22,7 @@ public:
         ++frame_;
     }
 
-private:
+  private:
     double time_ = 0;
     float delta_ = 0;
     std::uint64_t frame_ = 0;
@@ -31,10 +31,12 @@ private:
 // The clock's tick count that random reseeding reads (100 ns units, like a system tick count).
 // Tests and seeded runs replace the source so that reseeding is repeatable.
 class TickClock {
-public:
+  public:
     static std::int64_t ticks();
     // Replace the source; an empty function restores the wall clock.
     static void setSource(std::function<std::int64_t()> source);
+    // The source set last (empty: the wall clock).
+    static std::function<std::int64_t()> currentSource();
 };
 
 }  // namespace engine

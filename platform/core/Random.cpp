@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 
 #include <random>
+#include <sstream>
 
 #include "platform/core/Clock.h"
 
@@ -12,7 +13,9 @@ std::mt19937& generator() {
 }
 }  // namespace
 
-void Random::seed(std::uint32_t s) { generator().seed(s); }
+void Random::seed(std::uint32_t s) {
+    generator().seed(s);
+}
 
 void Random::reseedFromTicks() {
     // The seed is the tick count's low 32 bits.
@@ -34,6 +37,20 @@ float Random::range(float lo, float hi) {
     return lo + (hi - lo) * t;
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
+
+std::string Random::state() {
+    std::ostringstream out;
+    out << generator();
+    return out.str();
+}
+
+void Random::setState(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937 g;
+    if (in >> g) generator() = g;
+}
 
 }  // namespace engine

@@ -3,12 +3,7 @@
 namespace shell {
 namespace {
 
-struct Tally {
-    bool enabled = false;
-    int questions = 0;
-    int right = 0;
-    int wrong = 0;
-};
+using Tally = Autoplay::State;
 
 Tally& tally() {
     static Tally t;
@@ -42,6 +37,14 @@ void Autoplay::reset() {
     const bool on = tally().enabled;
     tally() = Tally{};
     tally().enabled = on;
+}
+
+Autoplay::State Autoplay::save() {
+    return tally();
+}
+
+void Autoplay::restore(const State& state) {
+    tally() = state;
 }
 
 void Autoplay::countQuestion() {

@@ -25,6 +25,16 @@ class Autoplay {
     // Tallying, for the Autoplayer.
     static void countQuestion();
     static void countAnswer(bool wasRight);
+
+    // The switch and the tallies, to be put back as they were (tests).
+    struct State {
+        bool enabled = false;
+        int questions = 0;
+        int right = 0;
+        int wrong = 0;
+    };
+    static State save();
+    static void restore(const State& state);
 };
 
 }  // namespace shell

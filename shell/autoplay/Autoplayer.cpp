@@ -1,5 +1,6 @@
 #include "shell/autoplay/Autoplayer.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -10,11 +11,15 @@
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
 #include "shell/AnswerVars.h"
 #include "shell/GameDecider.h"
 #include "shell/NewTouch.h"
+#include "shell/QuestionGame.h"
 #include "shell/RoutingTable.h"
 #include "shell/autoplay/Autoplay.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 namespace {
@@ -30,8 +35,8 @@ const engine::Collider2D* tapCollider(const NewTouch& touch) {
     return c && c->enabled() ? c : nullptr;
 }
 
-engine::Vec2 screenPointOf(const engine::Collider2D& c) {
-    const engine::Vec3 s = engine::Camera::mainView().worldToScreenPoint(c.worldCenter());
+engine::Vec2 toScreen(engine::Vec3 world) {
+    const engine::Vec3 s = engine::Camera::mainView().worldToScreenPoint(world);
     return {s.x, s.y};
 }
 
@@ -44,7 +49,7 @@ bool onScreen(engine::Vec2 p) {
 // screen): the player presses their first button, as a child who wants to go on would.
 constexpr const char* kMenuGroups[] = {"menu group"};
 
-const engine::Collider2D* menuButton() {
+engine::GameObject* menuButton() {
     for (const char* name : kMenuGroups) {
         engine::GameObject* group = engine::world().find(name);
         if (!group) continue;
@@ -52,19 +57,41 @@ const engine::Collider2D* menuButton() {
             engine::GameObject& child = group->transform().child(i)->gameObject();
             if (!child.activeInHierarchy()) continue;
             auto* c = child.getComponent<engine::Collider2D>();
-            if (c && c->enabled() && onScreen(screenPointOf(*c))) return c;
+            if (c && c->enabled() && onScreen(toScreen(Autoplayer::drawnCentre(child)))) {
+                return &child;
+            }
         }
     }
     return nullptr;
 }
 
-int currentAnswer() {
-    engine::GameObject* manager = engine::world().find("GameManager");
-    AnswerVars* vars = manager ? manager->getComponent<AnswerVars>() : nullptr;
-    return vars ? vars->correctAnswer : 0;
+AnswerVars* answerVars() {
+    engine::GameObject* manager = engine::world().find(objects::kGameManager);
+    return manager ? manager->getComponent<AnswerVars>() : nullptr;
+}
+
+std::string nameOf(const engine::GameObject* o) {
+    return o ? "'" + o->name() + "'" : std::string("nothing");
 }
 
 }  // namespace
+
+engine::Vec3 Autoplayer::drawnCentre(const engine::GameObject& object) {
+    const auto drawn = [](const engine::Component* c) { return c && c->enabled(); };
+    if (auto* s = object.getComponent<engine::SpriteRenderer>(); drawn(s) && s->sprite()) {
+        return s->bounds().center();
+    }
+    if (auto* l = object.getComponent<engine::TextLabel>(); drawn(l)) return l->bounds().center();
+    if (auto* s = object.getComponentInChildren<engine::SpriteRenderer>();
+        drawn(s) && s->sprite()) {
+        return s->bounds().center();
+    }
+    if (auto* l = object.getComponentInChildren<engine::TextLabel>(); drawn(l)) {
+        return l->bounds().center();
+    }
+    if (auto* c = object.getComponent<engine::Collider2D>()) return c->worldCenter();
+    return object.transform().position();
+}
 
 void Autoplayer::onEnable() {
     questionListener_ = GameDecider::OnQuestionFired().attach([] { Autoplay::countQuestion(); });
@@ -75,41 +102,108 @@ void Autoplayer::onDisable() {
     GameDecider::OnQuestionFired().detach(questionListener_);
 }
 
-engine::GameObject* Autoplayer::chooseTarget() {
-    const int answer = currentAnswer();
-    std::vector<engine::GameObject*> rightOnes;
-    std::vector<engine::GameObject*> wrongOnes;
+std::vector<ChildMove> Autoplayer::possibleMoves() {
+    std::vector<ChildMove> moves;
+    const auto usable = [](const ChildMove& m) {
+        const engine::GameObject* o = m.object.get();
+        return o && o->activeInHierarchy() && !o->isPendingDestroy() &&
+               onScreen(toScreen(drawnCentre(*o)));
+    };
+    if (engine::GameObject* manager = engine::world().find(objects::kGameManager)) {
+        for (QuestionGame* game : manager->getComponents<QuestionGame>()) {
+            for (ChildMove& m : game->childMoves()) {
+                if (usable(m)) moves.push_back(std::move(m));
+            }
+        }
+    }
+    if (!moves.empty()) return moves;
+
+    const AnswerVars* vars = answerVars();
+    const int answer = vars ? vars->correctAnswer : 0;
     const engine::PointerInput& pointer = engine::PointerInput::get();
     for (NewTouch* touch : engine::world().findObjectsOfType<NewTouch>()) {
-        const engine::Collider2D* c = tapCollider(*touch);
-        if (!c || !onScreen(screenPointOf(*c))) continue;
-        // Only what a press would really reach: a bubble under another one is left for later.
-        if (pointer.hitTest(c->worldCenter().xy()) != &touch->gameObject()) continue;
-        (touch->answerNumber == answer ? rightOnes : wrongOnes).push_back(&touch->gameObject());
+        engine::GameObject& o = touch->gameObject();
+        if (!tapCollider(*touch) || o.isPendingDestroy()) continue;
+        const engine::Vec3 centre = drawnCentre(o);
+        if (!onScreen(toScreen(centre))) continue;
+        // Answers drawn over one another are left until they part, as a child would wait; what
+        // is not an answer is no reason to wait, so a press it swallows shows in the log.
+        const engine::GameObject* hit = pointer.hitTest(centre.xy());
+        if (hit && hit != &o && hit->getComponent<NewTouch>()) continue;
+        moves.push_back(ChildMove::tap(o, touch->answerNumber == answer));
     }
-    auto pick = [this](const std::vector<engine::GameObject*>& from) {
+    return moves;
+}
+
+bool Autoplayer::pickMove(ChildMove& move) {
+    std::vector<ChildMove> right;
+    std::vector<ChildMove> wrong;
+    for (ChildMove& m : possibleMoves()) (m.right ? right : wrong).push_back(std::move(m));
+    const auto pick = [this](const std::vector<ChildMove>& from) {
         std::uniform_int_distribution<std::size_t> d(0, from.size() - 1);
         return from[d(choices_)];
     };
     // Now and then a wrong answer first.
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
-    if (!wrongOnes.empty() && chance(choices_) < wrongChance) return pick(wrongOnes);
-    return rightOnes.empty() ? nullptr : pick(rightOnes);
+    if (!wrong.empty() && chance(choices_) < wrongChance) {
+        move = pick(wrong);
+        return true;
+    }
+    if (right.empty()) return false;
+    move = pick(right);
+    return true;
+}
+
+void Autoplayer::press(const ChildMove& move, bool counts) {
+    move_ = move;
+    counts_ = counts;
+    pressedAt_ = toScreen(drawnCentre(*move.object.get()));
+    engine::PointerInput::get().press(pressedAt_);
+    phase_ = Phase::Pressed;
+}
+
+void Autoplayer::checkPress() {
+    // The press went in at this frame's input step. Its object may have been removed by its own
+    // handler since (a popped bubble): a press that reached it leaves the pointer on it.
+    const engine::GameObject* reached = engine::PointerInput::get().pressedObject();
+    const engine::GameObject* aimed = move_.object.get();
+    if (aimed && reached == aimed) {
+        if (counts_) Autoplay::countAnswer(move_.right);
+    } else if (aimed) {
+        engine::Log::write("autoplay: a press on " + nameOf(aimed) + " reached " + nameOf(reached));
+    }
 }
 
 void Autoplayer::update() {
     engine::PointerInput& pointer = engine::PointerInput::get();
     if (phase_ == Phase::Pressed) {
-        // The press went in this frame's input step: count it if it reached the target (its
-        // game may already have removed it), then let go.
-        if (target_.get() && pointer.pressedObject() == target_.get()) {
-            Autoplay::countAnswer(targetRight_);
+        checkPress();
+        if (move_.kind == ChildMove::Kind::Drag) {
+            phase_ = Phase::Dragging;
+            dragStep_ = 0;
+        } else {
+            pointer.release(pressedAt_);
+            phase_ = Phase::Thinking;
+            move_ = {};
         }
-        target_.reset();
-        pointer.release(pointer.screenPosition());
-        phase_ = Phase::Thinking;
         return;
     }
+    if (phase_ == Phase::Dragging) {
+        const engine::Vec2 to = toScreen({move_.to.x, move_.to.y, 0});
+        const int frames = dragFrames > 0 ? dragFrames : 1;
+        ++dragStep_;
+        if (dragStep_ < frames) {
+            const float t = static_cast<float>(dragStep_) / static_cast<float>(frames);
+            pointer.moveTo(pressedAt_ + (to - pressedAt_) * t);
+        } else {
+            pointer.moveTo(to);
+            pointer.release(to);
+            phase_ = Phase::Thinking;
+            move_ = {};
+        }
+        return;
+    }
+
     const double now = engine::world().clock().time();
     if (now >= nextCountAt_) {
         // Soak runs check that the scene does not grow without bound.
@@ -119,17 +213,12 @@ void Autoplayer::update() {
     }
     if (now < nextTapAt_ || pointer.isDown()) return;
     nextTapAt_ = now + thinkSeconds;
-    if (engine::GameObject* target = chooseTarget()) {
-        const NewTouch& touch = *target->getComponent<NewTouch>();
-        targetRight_ = touch.answerNumber == currentAnswer();
-        target_ = target->ref();
-        pointer.press(screenPointOf(*tapCollider(touch)));
-        phase_ = Phase::Pressed;
-    } else if (const engine::Collider2D* button = menuButton()) {
+    ChildMove move;
+    if (pickMove(move)) {
+        press(move, true);
+    } else if (engine::GameObject* button = menuButton()) {
         // A menu press is no answer: nothing is counted for it.
-        target_.reset();
-        pointer.press(screenPointOf(*button));
-        phase_ = Phase::Pressed;
+        press(ChildMove::tap(*button, true), false);
     }
 }
 

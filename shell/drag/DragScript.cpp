@@ -8,11 +8,12 @@
 #include "shell/GameRegistry.h"
 #include "shell/QuestionGame.h"
 #include "shell/drag/PunctuationDropTarget.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 
 void DragScript::start() {
-    gameManager = engine::refTo(engine::world().find("GameManager"));
+    gameManager = engine::refTo(engine::world().find(shell::objects::kGameManager));
     if (engine::GameObject* manager = gameManager.get()) {
         punctuation =
             engine::refTo(GameRegistry::find(*manager, PunctuationDropTarget::kGameClassName));

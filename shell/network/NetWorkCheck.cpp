@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/message/MessageDispatcher.h"
 #include "platform/web/HttpRequest.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 namespace {
@@ -36,7 +37,8 @@ engine::Routine NetWorkCheck::checkInternetConnection() {
     const bool reachable = request_->error().empty();
     request_.reset();
     engine::Log::write(reachable ? "yes net" : "no net");
-    engine::MessageDispatcher::get().send("OnNetWorkCheck", reachable, &gameObject());
+    engine::MessageDispatcher::get().send(std::string(messages::kNetWorkCheck), reachable,
+                                          &gameObject());
     co_await engine::WaitSeconds{3.0f};
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/message/MessageDispatcher.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 
 void TestCallAds::callAds() {
-    engine::MessageDispatcher::get().send("QUESTIONOVER", 8.0f, &gameObject());
+    engine::MessageDispatcher::get().send(std::string(shell::messages::kQuestionOver), 8.0f,
+                                          &gameObject());
 }
 
 }  // namespace shell

@@ -2,7 +2,8 @@
 // A small game scene for the shell's tests: camera, category holder, game board, voice channel,
 // effect channel, question line and "GameManager" with AnswerVars, over a folder of generated
 // clips of chosen lengths, the recording mixer and a tick clock that moves on with every read.
-// The game registry starts empty for each test and gets the application's games back after it.
+// The game registry starts empty for each test; the guard puts the application's games, the
+// tick source and the other process-wide state back after it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +21,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiText.h"
-#include "scenes/Scenes.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/GameRegistry.h"
@@ -28,6 +28,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "tests/testkit/GlobalStateGuard.h"
 #include "tests/testkit/QuestionServices.h"
 #include "tests/testkit/TestWorld.h"
 
@@ -89,6 +90,7 @@ class ShellFixture : public ::testing::Test {
     std::vector<std::string> fxClips() const;
     void clearSounds();
 
+    testkit::GlobalStateGuard guard_;
     testkit::TestWorld tw;
     std::string clipDir_;
     std::int64_t ticks_ = 0;
@@ -96,26 +98,16 @@ class ShellFixture : public ::testing::Test {
 };
 
 inline void ShellFixture::SetUp() {
-    // The application's registrations run once per process on the first scene load; make that
-    // happen now so that the fakes registered below are not replaced later.
-    tw.loadScene("Empty");
     clipDir_ = tw.dataDir() + "clips/";
     std::filesystem::create_directories(clipDir_);
     engine::AudioClips::setRoot(clipDir_);
     engine::HeadlessMixer::get().clearHistory();
     engine::TickClock::setSource([this] { return ++ticks_ * 7'777'777; });
-    shell::QuestionAnswerAudio::reset();
     shell::GameRegistry::clear();
     shell::ParticleManager::registerTemplates();
 }
 
-inline void ShellFixture::TearDown() {
-    engine::TickClock::setSource({});
-    // Back to the application's own games for the tests that follow.
-    shell::GameRegistry::clear();
-    scenes::registerAll();
-    shell::QuestionAnswerAudio::reset();
-}
+inline void ShellFixture::TearDown() {}
 
 inline void ShellFixture::addClip(std::string_view path, float seconds) {
     const std::filesystem::path file = clipDir_ + std::string(path) + ".wav";

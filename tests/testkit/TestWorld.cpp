@@ -47,12 +47,16 @@ engine::GameObject& TestWorld::create(std::string name, engine::GameObject* pare
     return world_.createObject(std::move(name), parent);
 }
 
-bool TestWorld::loadScene(std::string_view name) {
+void TestWorld::registerApplication() {
     static bool registered = false;
     if (!registered) {
         scenes::registerAll();
         registered = true;
     }
+}
+
+bool TestWorld::loadScene(std::string_view name) {
+    registerApplication();
     return world_.loadSceneNow(name);
 }
 

@@ -28,6 +28,8 @@ class TestWorld {
     engine::GameObject& create(std::string name, engine::GameObject* parent = nullptr);
     // Loads one of the application's scenes (registered on first use).
     bool loadScene(std::string_view name);
+    // The application's scenes, templates and game families, registered once per process.
+    static void registerApplication();
     engine::GameObject* find(std::string_view name) const { return world_.find(name); }
 
     void step(int frames = 1);

@@ -9,14 +9,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/CircleCollider2D.h"
-#include "platform/message/MessageDispatcher.h"
-#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Tween.h"
 #include "shell/AnswerVars.h"
 #include "shell/CategoryTable.h"
-#include "shell/GameDecider.h"
 #include "shell/MainAppManager.h"
 #include "shell/NewTouch.h"
 #include "shell/ParticleManager.h"
@@ -28,7 +25,6 @@ namespace {
 
 constexpr const char* kNumberStream = "startBooble";
 constexpr const char* kEffectStream = "startBoobleEffect";
-constexpr const char* kClosingRoutine = "delayedDestroyObjects";
 
 engine::TextLabel* firstLabel(engine::GameObject& o) {
     return o.getComponentInChildren<engine::TextLabel>();
@@ -58,16 +54,6 @@ BubbleGame::BubbleGame(const BubbleVariant& variant)
     registerMethod(deleteFxName_, [this](const engine::Value& v) { completeDeleteFx(v); });
 }
 
-void BubbleGame::start() {
-    gameDecider_ = engine::refTo(gameObject().getComponent<shell::GameDecider>());
-    engine::GameObject* character = engine::world().find("CharacterAvatarUI");
-    character_ = engine::refTo(character);
-    if (!character) return;
-    auto* anim = character->getComponent<engine::Animator>();
-    anim_ = engine::refTo(anim);
-    if (anim) anim->play("Idle");
-}
-
 std::string BubbleGame::questionLine() const {
     std::string line(variant_.linePrefix);
     if (variant_.hasThreshold) line += std::to_string(numberOne_);
@@ -76,6 +62,25 @@ std::string BubbleGame::questionLine() const {
 }
 
 void BubbleGame::SetupQuestion() {
+    // Everything the question needs is found before anything is built or hidden.
+    if (!gatherServices(kNeedDecider | kNeedAnswerVars)) return;
+    NumberScore* score = sharedOnManager<NumberScore>("NumberScore");
+    if (!score) return;
+    numScore_ = engine::refTo(score);
+    engine::World& w = engine::world();
+    // While the board is hidden (an open bubble question), the one found before is kept, so
+    // that the open question can still show it again.
+    if (engine::GameObject* found = w.find(shell::objects::kGameboard)) gameboard_ = found->ref();
+    engine::GameObject* board = gameboard_.get();
+    if (!board) {
+        logLine("no gameboard; no question set up");
+        return;
+    }
+    if (spriteList.empty() || !spriteList.at(0)) {
+        logLine("no picture of the bubble machine; no question set up");
+        return;
+    }
+
     // The new question replaces any earlier one of this game: its streams must not blow into
     // it, and one that had not ended could never end any more.
     stopStreams();
@@ -85,20 +90,7 @@ void BubbleGame::SetupQuestion() {
     }
     std::erase_if(questions_, [](const auto& q) { return !q->bobbleGroup; });
 
-    const std::string name(variant_.className);
-    engine::World& w = engine::world();
-    engine::GameObject* manager = w.find("GameManager");
-    gameManager_ = engine::refTo(manager);
     engine::Random::reseedFromTicks();
-
-    // While the board is hidden (an open bubble question), the one found before is kept, so
-    // that the open question can still show it again.
-    if (engine::GameObject* board = w.find("gameboard")) gameboard_ = board->ref();
-    engine::GameObject* board = gameboard_.get();
-    if (!board) {
-        engine::Log::write(name + ": no gameboard; no question set up");
-        return;
-    }
     board->setActive(false);
 
     auto question = std::make_shared<Question>();
@@ -113,34 +105,17 @@ void BubbleGame::SetupQuestion() {
     engine::GameObject& group = w.createObject("bobble group");
     q.bobbleGroup = group.ref();
 
-    if (spriteList.empty() || !spriteList.at(0)) {
-        engine::Log::write(name + ": no picture of the bubble machine");
-        return;
-    }
     engine::GameObject& machine = w.createObject("musicBox");
     machine.addComponent<engine::SpriteRenderer>(spriteList.at(0)).setSortingOrder(1);
     machine.transform().setPosition(kMachinePosition);
     machine.transform().setParent(&group.transform());
     q.musicBox = machine.ref();
 
-    auto* vars = manager ? manager->getComponent<shell::AnswerVars>() : nullptr;
-    if (!vars) {
-        engine::Log::write(name + ": no AnswerVars on GameManager");
-        return;
-    }
-    answerVars2_ = engine::refTo(vars);
-    vars->correctAnswer = 0;
+    answerVars()->correctAnswer = 0;
 
     const std::string value = variant_.hasThreshold ? std::to_string(numberOne_) : std::string();
     shell::QuestionAnswerAudio::queQuestion(variant_.tapKey, value, {});
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
-
-    auto* score = manager->getComponent<NumberScore>();
-    if (!score) {
-        engine::Log::write(name + ": no NumberScore on GameManager");
-        return;
-    }
-    numScore_ = engine::refTo(score);
 
     q.scorePopped =
         makeLabel(q, kPoppedLabelPosition, "Popped : " + std::to_string(score->correctAnswer));
@@ -256,6 +231,11 @@ bool BubbleGame::blowEffectBubble(Question& q) {
         engine::world().instantiate(bobblePrefabs, machine->transform().position());
     if (!bubble) return false;
     q.bobblesFx[static_cast<std::size_t>(j)] = bubble->ref();
+    // Made from the number bubbles' template, but only for the eye: a press goes through it to
+    // the number bubble beneath, or to nothing.
+    if (auto* collider = bubble->getComponent<engine::CircleCollider2D>()) {
+        collider->setEnabled(false);
+    }
 
     engine::TextLabel* label = firstLabel(*bubble);
     if (!label) {
@@ -424,7 +404,7 @@ void BubbleGame::twentiethBubbleEnd(Question& q) {
     if (variant_.stopStreamsAtTwentieth) stopStreams();
     q.ended = true;
     freezeBubbles(q);
-    if (shell::GameDecider* d = decider()) d->finishQuestion();
+    finishQuestion();
 
     int category = 0;
     if (!readCategory(category)) return;
@@ -434,12 +414,12 @@ void BubbleGame::twentiethBubbleEnd(Question& q) {
         if (!score) return;
         if (++score->NumGamePlayed >= 3) {
             score->NumGamePlayed = 0;
-            sendAdPoints(variant_.twentiethAdPoints);
+            sendQuestionOver(variant_.twentiethAdPoints);
         }
-        startRoutine(delayedDestroyObjects(), kClosingRoutine);
+        delayedDestroyObjects();
     } else {
         showScore(q);
-        if (variant_.extraPlayAllPoints) sendAdPoints(1.0f);
+        if (variant_.extraPlayAllPoints) sendQuestionOver(1.0f);
     }
 }
 
@@ -458,7 +438,7 @@ void BubbleGame::gameOver(Question& q) {
     if (!shell::isPlayAll(category)) {
         if (++score->NumGamePlayed >= 3) {
             score->NumGamePlayed = 0;
-            sendAdPoints(8.0f);
+            sendQuestionOver(8.0f);
         }
     }
 }
@@ -501,30 +481,29 @@ void BubbleGame::showScore(Question& q) {
         // The screen waits above the view and slides down into place.
         menu.transform().setPosition({0, 6, 0});
     } else {
-        sendAdPoints(1.0f);
-        startRoutine(delayedDestroyObjects(), kClosingRoutine);
+        sendQuestionOver(1.0f);
+        delayedDestroyObjects();
     }
     engine::Tween::moveTo(menu, {{"y", 0}, {"time", 1.5f}});
-    if (shell::GameDecider* d = decider()) d->finishQuestion();
+    finishQuestion();
     destroyIfThere(q.bobbleGroup);
 }
 
-engine::Routine BubbleGame::delayedDestroyObjects() {
+void BubbleGame::delayedDestroyObjects() {
     // What this clean-up removes is decided now: a later question keeps its own objects.
-    const engine::Ref<engine::GameObject> group = endedGroup_;
-    const engine::Ref<engine::GameObject> menu = menuGroup_;
-    co_await engine::WaitSeconds{kClosingWait};
-    engine::GameObject* board = gameboard_.get();
-    if (!board) {
-        engine::Log::write(std::string(variant_.className) + ": no gameboard to show again");
-        co_return;
-    }
-    board->setActive(true);
-    destroyIfThere(group);
-    int category = 0;
-    if (!readCategory(category)) co_return;
-    if (shell::isPlayAll(category)) destroyIfThere(menu);
-    if (shell::GameDecider* d = decider()) d->decideWhichGame();
+    closeAfter(kClosingWait, [this, group = endedGroup_, menu = menuGroup_] {
+        engine::GameObject* board = gameboard_.get();
+        if (!board) {
+            logLine("no gameboard to show again");
+            return;
+        }
+        board->setActive(true);
+        destroyIfThere(group);
+        int category = 0;
+        if (!readCategory(category)) return;
+        if (shell::isPlayAll(category)) destroyIfThere(menu);
+        askNextQuestion();
+    });
 }
 
 void BubbleGame::playAgainEvent() {
@@ -536,17 +515,12 @@ void BubbleGame::destroyObjects() {
     engine::Log::write("Destroy fired");
     engine::GameObject* board = gameboard_.get();
     if (!board) {
-        engine::Log::write(std::string(variant_.className) + ": no gameboard to show again");
+        logLine("no gameboard to show again");
         return;
     }
     board->setActive(true);
     destroyIfThere(endedGroup_);
-    if (shell::GameDecider* d = decider()) d->decideWhichGame();
-}
-
-engine::Routine BubbleGame::animIdle() {
-    co_await engine::WaitSeconds{1.0f};
-    if (engine::Animator* anim = anim_.get()) anim->play("Idle");
+    askNextQuestion();
 }
 
 // --- services ----------------------------------------------------------------------------------
@@ -559,20 +533,6 @@ bool BubbleGame::readCategory(int& category) const {
     }
     category = holder->getLevel();
     return true;
-}
-
-shell::GameDecider* BubbleGame::decider() {
-    if (!gameDecider_) {
-        gameDecider_ = engine::refTo(gameObject().getComponent<shell::GameDecider>());
-    }
-    if (!gameDecider_) {
-        engine::Log::write(std::string(variant_.className) + ": no GameDecider on its object");
-    }
-    return gameDecider_.get();
-}
-
-void BubbleGame::sendAdPoints(float points) {
-    engine::MessageDispatcher::get().send("QUESTIONOVER", points, &gameObject());
 }
 
 int BubbleGame::numBobbles() const {

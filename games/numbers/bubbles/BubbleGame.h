@@ -46,14 +46,8 @@
 #include "shell/QuestionGame.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 }  // namespace engine
-
-namespace shell {
-class AnswerVars;
-class GameDecider;
-}  // namespace shell
 
 namespace games {
 
@@ -88,8 +82,6 @@ class BubbleGame : public shell::QuestionGame {
     std::string_view className() const override { return variant_.className; }
     const BubbleVariant& variant() const { return variant_; }
 
-    // Keeps the scheduler of this object and the mascot, and shows the mascot idle.
-    void start() override;
     // Builds a bubble question and starts both streams. Stops at the first missing scene value
     // or service, with a log line.
     void SetupQuestion() override;
@@ -105,9 +97,9 @@ class BubbleGame : public shell::QuestionGame {
     // The two streams of the current question; only SetupQuestion starts them.
     engine::Routine startBooble();
     engine::Routine startBoobleEffect();
-    // Waits 5 s, shows the board again, removes the ended question (and the score screen in
-    // play-all mode) and asks the next question.
-    engine::Routine delayedDestroyObjects();
+    // The closing wait: 5 s later shows the board again, removes the ended question (and the
+    // score screen in play-all mode) and asks the next question.
+    void delayedDestroyObjects();
     // The Play Again button was pressed: removes the score screen, then destroyObjects.
     void playAgainEvent();
     // Shows the board again, removes the ended question if it is still there and asks the next
@@ -181,9 +173,6 @@ class BubbleGame : public shell::QuestionGame {
     engine::GameObject* bubbleOf(int ticket, bool effect) const;
     static int ticketFrom(const engine::Value& params);
     bool readCategory(int& category) const;
-    shell::GameDecider* decider();
-    void sendAdPoints(float points);
-    engine::Routine animIdle();
 
     const BubbleVariant& variant_;
     std::string quarvName_;
@@ -191,13 +180,8 @@ class BubbleGame : public shell::QuestionGame {
     std::string deleteName_;
     std::string deleteFxName_;
 
-    engine::Ref<shell::GameDecider> gameDecider_;
     engine::Ref<engine::GameObject> gameboard_;
-    engine::Ref<engine::Animator> anim_;
-    engine::Ref<engine::GameObject> character_;
-    engine::Ref<shell::AnswerVars> answerVars2_;
     engine::Ref<NumberScore> numScore_;
-    engine::Ref<engine::GameObject> gameManager_;
     bool timerBool_ = true;
     int numberOne_ = 0;
     engine::Ref<engine::GameObject> menuGroup_;

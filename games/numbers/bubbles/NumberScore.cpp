@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace games {
 namespace {
@@ -24,7 +25,7 @@ engine::Ref<BubbleGame> gameOn(engine::GameObject* manager) {
 }  // namespace
 
 void NumberScore::start() {
-    engine::GameObject* manager = engine::world().find("GameManager");
+    engine::GameObject* manager = engine::world().find(shell::objects::kGameManager);
     gameManager_ = engine::refTo(manager);
     oddNumberGame_ = gameOn<OddNumberGame>(manager);
     evenNumberGame_ = gameOn<EvenNumberGame>(manager);

@@ -7,13 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/message/MessageDispatcher.h"
-#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
-#include "shell/GameDecider.h"
 #include "shell/NewTouch.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
@@ -65,28 +62,20 @@ void tint(engine::GameObject& tile, engine::Color color) {
 
 }  // namespace
 
-void EquationGame::start() {
-    gameDecider_ = engine::refTo(gameObject().getComponent<shell::GameDecider>());
-    engine::GameObject* mascot = engine::world().find("CharacterAvatarUI");
-    character_ = engine::refTo(mascot);
-    anim_ = engine::refTo(mascot ? mascot->getComponent<engine::Animator>() : nullptr);
-    playMascot("Idle");
-}
-
 // ---- set-up ---------------------------------------------------------------------------------
 
 void EquationGame::SetupQuestion() {
+    if (!gatherServices()) return;
+    mathLevel* level = sharedOnManager<mathLevel>("mathLevel");
+    if (!level) return;
+    numLevel_ = engine::refTo(level);
+
     engine::Random::reseedFromTicks();
     engine::World& w = engine::world();
-    engine::GameObject* manager = w.find("GameManager");
-    gameManager_ = engine::refTo(manager);
     if (!shell::QuestionManager::setQuestionText(variant_.questionLine)) {
-        engine::Log::write(std::string(variant_.className) + ": no question line");
+        logLine("no question line");
         return;
     }
-
-    mathLevel* level = levelHolder();
-    if (!level) return;
     maxNum_ = maxNumForLevel(variant_, level->numlevel, maxNum_);
 
     if (variant_.subtract) {
@@ -113,13 +102,7 @@ void EquationGame::SetupQuestion() {
     ranPlace_ = engine::Random::range(0, 4);
     if (!variant_.missingNumber) ranAnswer_.at(static_cast<std::size_t>(ranPlace_)) = Answer_;
 
-    auto* vars = manager->getComponent<shell::AnswerVars>();
-    answerVars2_ = engine::refTo(vars);
-    if (!vars) {
-        engine::Log::write(std::string(variant_.className) + ": no AnswerVars on GameManager");
-        return;
-    }
-    vars->correctAnswer = ranPlace_;
+    answerVars()->correctAnswer = ranPlace_;
 
     if (!layOutBadge(level->numlevel) || !layOutRow()) return;
     layOutButtons();
@@ -328,9 +311,8 @@ void EquationGame::spinCorrect() {
 
     shell::QuestionAnswerAudio::playPositiveAudio();
     shell::AudioFx::playCorrectAudio();
-    playMascot("Yes");
-    startRoutine(animIdle(), "animIdle");
-    if (shell::GameDecider* decider = gameDecider_.get()) decider->finishQuestion();
+    mascotYes();
+    finishQuestion();
 
     if (level->correctAnswer == kAnswersPerLevel) {
         level->correctAnswer = 0;
@@ -341,34 +323,29 @@ void EquationGame::spinCorrect() {
             startRoutine(levelUpMenu(), "levelUpMenu");
         }
     } else {
-        startRoutine(delayedDestroyObjects(), "delayedDestroyObjects");
+        closeAfter(kClosingWait, [this] {
+            sendQuestionOver(kAdPoints);
+            removeQuestion();
+            askNextQuestion();
+        });
     }
 }
 
 void EquationGame::wrongAnswer() {
     shell::QuestionAnswerAudio::playNegativeAudio();
     shell::AudioFx::playWrongAudio();
-    playMascot("No");
-    startRoutine(animIdle(), "animIdle");
+    mascotNo();
 }
 
-engine::Routine EquationGame::animIdle() {
-    co_await engine::WaitSeconds{1.0f};
-    playMascot("Idle");
-}
-
-engine::Routine EquationGame::delayedDestroyObjects() {
-    co_await engine::WaitSeconds{kClosingWait};
-    sendQuestionOver();
+void EquationGame::removeQuestion() {
     if (engine::GameObject* question = allObject_.get()) engine::world().destroy(*question);
-    askNextQuestion();
 }
 
 // ---- level menus ----------------------------------------------------------------------------
 
 engine::Routine EquationGame::levelUpMenu() {
     co_await engine::WaitSeconds{kClosingWait};
-    if (engine::GameObject* question = allObject_.get()) engine::world().destroy(*question);
+    removeQuestion();
     openMenuGroup();
     titleMenu_ =
         engine::refTo(makeMenuObject(textPrefabs, kTitleAt, "GOOD JOB!", kTitleFontSize, nullptr));
@@ -382,7 +359,7 @@ engine::Routine EquationGame::levelUpMenu() {
 
 engine::Routine EquationGame::levelUpMenu2() {
     co_await engine::WaitSeconds{kClosingWait};
-    if (engine::GameObject* question = allObject_.get()) engine::world().destroy(*question);
+    removeQuestion();
     openMenuGroup();
     titleMenu_ =
         engine::refTo(makeMenuObject(textPrefabs, kTitleAt, "GOOD JOB!", kTitleFontSize, nullptr));
@@ -444,15 +421,13 @@ void EquationGame::destroyObjects() {
     for (CleanUpStep step : variant_.cleanUpOrder) {
         switch (step) {
             case CleanUpStep::Remove:
-                if (engine::GameObject* question = allObject_.get()) {
-                    engine::world().destroy(*question);
-                }
+                removeQuestion();
                 break;
             case CleanUpStep::Decide:
                 askNextQuestion();
                 break;
             case CleanUpStep::QuestionOver:
-                sendQuestionOver();
+                sendQuestionOver(kAdPoints);
                 break;
         }
     }
@@ -461,28 +436,9 @@ void EquationGame::destroyObjects() {
 // ---- helpers --------------------------------------------------------------------------------
 
 mathLevel* EquationGame::levelHolder() {
-    engine::GameObject* manager = engine::world().find("GameManager");
-    mathLevel* level = manager ? manager->getComponent<mathLevel>() : nullptr;
+    mathLevel* level = sharedOnManager<mathLevel>("mathLevel");
     numLevel_ = engine::refTo(level);
-    if (!level)
-        engine::Log::write(std::string(variant_.className) + ": no mathLevel on GameManager");
     return level;
-}
-
-void EquationGame::playMascot(const char* state) {
-    if (engine::Animator* anim = anim_.get()) anim->play(state);
-}
-
-void EquationGame::sendQuestionOver() {
-    engine::MessageDispatcher::get().send("QUESTIONOVER", kAdPoints, &gameObject());
-}
-
-void EquationGame::askNextQuestion() {
-    if (shell::GameDecider* decider = gameDecider_.get()) {
-        decider->decideWhichGame();
-    } else {
-        engine::Log::write(std::string(variant_.className) + ": no GameDecider");
-    }
 }
 
 }  // namespace games

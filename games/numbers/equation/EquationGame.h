@@ -32,16 +32,10 @@
 #include "shell/QuestionGame.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
-
-namespace shell {
-class AnswerVars;
-class GameDecider;
-}  // namespace shell
 
 namespace games {
 
@@ -54,7 +48,6 @@ class EquationGame : public shell::QuestionGame {
     std::string_view className() const override { return variant_.className; }
     const EquationVariant& variant() const { return variant_; }
 
-    void start() override;
     void SetupQuestion() override;
     using QuestionGame::spinCorrect;
     using QuestionGame::wrongAnswer;
@@ -101,26 +94,18 @@ class EquationGame : public shell::QuestionGame {
     engine::GameObject* makeMenuObject(const std::string& templateName, engine::Vec3 position,
                                        const char* text, float fontSize, const char* buttonKey);
 
-    engine::Routine animIdle();
-    engine::Routine delayedDestroyObjects();
     engine::Routine levelUpMenu();
     engine::Routine levelUpMenu2();
 
     mathLevel* levelHolder();
-    void playMascot(const char* state);
+    // Removes "Game Objects", the question's parent.
+    void removeQuestion();
     // The tile that holds the hidden number: the result tile, or by ranMissing.
     engine::GameObject* hiddenTile() const;
-    void sendQuestionOver();
-    void askNextQuestion();
 
     const EquationVariant& variant_;
 
-    engine::Ref<shell::GameDecider> gameDecider_;
-    engine::Ref<engine::Animator> anim_;
-    engine::Ref<engine::GameObject> character_;
-    engine::Ref<shell::AnswerVars> answerVars2_;
     engine::Ref<mathLevel> numLevel_;
-    engine::Ref<engine::GameObject> gameManager_;
 
     int numOne_ = 0;
     int numTwo_ = 0;

@@ -7,11 +7,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace games {
 
 void mathLevel::start() {
-    engine::GameObject* manager = engine::world().find("GameManager");
+    engine::GameObject* manager = engine::world().find(shell::objects::kGameManager);
     gameManager_ = engine::refTo(manager);
     if (!manager) return;
     mathAddGame_ = engine::refTo(manager->getComponent<MathAddGame>());

@@ -7,12 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/message/MessageDispatcher.h"
-#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "shell/AnswerVars.h"
-#include "shell/GameDecider.h"
 #include "shell/NewTouch.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
@@ -62,18 +59,9 @@ engine::TextLabel* labelOf(engine::GameObject& object) {
 
 }  // namespace
 
-void MultiplyGame::start() {
-    engine::GameObject* mascot = engine::world().find("CharacterAvatarUI");
-    character_ = engine::refTo(mascot);
-    anim_ = engine::refTo(mascot ? mascot->getComponent<engine::Animator>() : nullptr);
-    playMascot("Idle");
-}
-
 void MultiplyGame::SetupQuestion() {
+    if (!gatherServices()) return;
     engine::World& w = engine::world();
-    engine::GameObject* manager = w.find("GameManager");
-    gameManager_ = engine::refTo(manager);
-    gameDecider_ = engine::refTo(gameObject().getComponent<shell::GameDecider>());
     engine::Random::reseedFromTicks();
 
     engine::GameObject& buttons = w.createObject("button group");
@@ -88,7 +76,7 @@ void MultiplyGame::SetupQuestion() {
     dotObj_ = {};
 
     if (!shell::QuestionManager::setQuestionText("Multiplication")) {
-        engine::Log::write("MultiplyGame: no question line");
+        logLine("no question line");
         return;
     }
 
@@ -103,13 +91,7 @@ void MultiplyGame::SetupQuestion() {
     ranPlace_ = engine::Random::range(0, 4);
     choice_.at(static_cast<std::size_t>(ranPlace_)) = AnswerNum_;
 
-    auto* vars = manager ? manager->getComponent<shell::AnswerVars>() : nullptr;
-    answerVars2_ = engine::refTo(vars);
-    if (!vars) {
-        engine::Log::write("MultiplyGame: no AnswerVars on GameManager");
-        return;
-    }
-    vars->correctAnswer = ranPlace_ + 1;
+    answerVars()->correctAnswer = ranPlace_ + 1;
 
     shell::QuestionAnswerAudio::queQuestion("multiply", std::to_string(firstNum_),
                                             std::to_string(secondNum_));
@@ -244,20 +226,22 @@ bool MultiplyGame::layOutGroups(engine::GameObject& group) {
 void MultiplyGame::spinCorrect() {
     rewardRightButton(*this, btn_, ranPlace_);
     shell::QuestionAnswerAudio::playPositiveAudio();
-    playMascot("Yes");
+    mascotYes();
     if (engine::GameObject* product = AnswerObj_.get()) {
         if (auto* sprite = product->getComponent<engine::SpriteRenderer>())
             sprite->setColor(kShown);
         if (auto* label = labelOf(*product)) label->setColor(kShown);
     }
-    startRoutine(animIdle(), "animIdle");
-    startRoutine(delayedDestroyObjects(), "delayedDestroyObjects");
-    if (shell::GameDecider* decider = gameDecider_.get()) decider->finishQuestion();
+    closeAfter(kClosingWait, [this] {
+        sendQuestionOver(kAdPoints);
+        removeGroups();
+        askNextQuestion();
+    });
+    finishQuestion();
 }
 
 void MultiplyGame::wrongAnswer() {
-    playMascot("No");
-    startRoutine(animIdle(), "animIdle");
+    mascotNo();
 }
 
 void MultiplyGame::destroyObjects() {
@@ -266,33 +250,9 @@ void MultiplyGame::destroyObjects() {
     askNextQuestion();
 }
 
-engine::Routine MultiplyGame::animIdle() {
-    co_await engine::WaitSeconds{1.0f};
-    playMascot("Idle");
-}
-
-engine::Routine MultiplyGame::delayedDestroyObjects() {
-    co_await engine::WaitSeconds{kClosingWait};
-    engine::MessageDispatcher::get().send("QUESTIONOVER", kAdPoints, &gameObject());
-    removeGroups();
-    askNextQuestion();
-}
-
 void MultiplyGame::removeGroups() {
     if (engine::GameObject* objects = objGroup_.get()) engine::world().destroy(*objects);
     if (engine::GameObject* buttons = btnGroup_.get()) engine::world().destroy(*buttons);
-}
-
-void MultiplyGame::askNextQuestion() {
-    if (shell::GameDecider* decider = gameDecider_.get()) {
-        decider->decideWhichGame();
-    } else {
-        engine::Log::write("MultiplyGame: no GameDecider");
-    }
-}
-
-void MultiplyGame::playMascot(const char* state) {
-    if (engine::Animator* anim = anim_.get()) anim->play(state);
 }
 
 }  // namespace games

@@ -23,14 +23,8 @@
 #include "shell/QuestionGame.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 }  // namespace engine
-
-namespace shell {
-class AnswerVars;
-class GameDecider;
-}  // namespace shell
 
 namespace games {
 
@@ -39,7 +33,6 @@ class MultiplyGame : public shell::QuestionGame {
     static constexpr std::string_view kClassName = "MultiplyGame";
     std::string_view className() const override { return kClassName; }
 
-    void start() override;
     void SetupQuestion() override;
     using QuestionGame::spinCorrect;
     using QuestionGame::wrongAnswer;
@@ -64,15 +57,7 @@ class MultiplyGame : public shell::QuestionGame {
     bool layOutButtons(engine::GameObject& group);
     bool layOutGroups(engine::GameObject& group);
     void removeGroups();
-    void askNextQuestion();
-    void playMascot(const char* state);
 
-    engine::Routine animIdle();
-    engine::Routine delayedDestroyObjects();
-
-    engine::Ref<shell::GameDecider> gameDecider_;
-    engine::Ref<engine::Animator> anim_;
-    engine::Ref<engine::GameObject> character_;
     engine::Ref<engine::GameObject> equalObj_;
     engine::Ref<engine::GameObject> operatorObj_;
     engine::Ref<engine::GameObject> AnswerObj_;
@@ -89,8 +74,6 @@ class MultiplyGame : public shell::QuestionGame {
     std::array<int, 4> choice_{};
     std::array<engine::Ref<engine::GameObject>, 5> disObj_;
     std::array<engine::Ref<engine::GameObject>, 10> dotObj_;
-    engine::Ref<shell::AnswerVars> answerVars2_;
-    engine::Ref<engine::GameObject> gameManager_;
     int ranPlace_ = 0;
 };
 

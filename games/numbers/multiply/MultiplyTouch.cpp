@@ -8,11 +8,12 @@
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/QuestionAnswerAudio.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace games {
 
 void MultiplyTouch::start() {
-    engine::GameObject* manager = engine::world().find("GameManager");
+    engine::GameObject* manager = engine::world().find(shell::objects::kGameManager);
     gameManager_ = engine::refTo(manager);
     multiplyGame_ = engine::refTo(manager ? manager->getComponent<MultiplyGame>() : nullptr);
 }

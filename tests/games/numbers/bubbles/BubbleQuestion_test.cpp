@@ -51,7 +51,7 @@ std::vector<engine::GameObject*> counterLabels(engine::GameObject& group) {
     std::vector<engine::GameObject*> out;
     for (std::size_t i = 0; i < group.transform().childCount(); ++i) {
         engine::GameObject& child = group.transform().child(i)->gameObject();
-        if (child.name() == std::string(scenes::kBubbleLabelTemplate) + "(Clone)") {
+        if (child.name() == std::string(games::kBubbleLabelTemplate) + "(Clone)") {
             out.push_back(&child);
         }
     }

@@ -11,8 +11,8 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/tween/Tween.h"
 #include "shell/GameDecider.h"
+#include "tests/games/numbers/NumberFixture.h"
 #include "tests/games/numbers/equation/EquationView.h"
-#include "tests/games/numbers/equation/GameSceneFixture.h"
 
 using namespace numbertest;
 
@@ -65,7 +65,7 @@ bool hidden(engine::GameObject& tile) {
            tile.getComponent<engine::SpriteRenderer>()->color().a == 0.0f;
 }
 
-class EquationChoicesTest : public GameSceneFixture,
+class EquationChoicesTest : public NumberFixture,
                             public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(EquationChoicesTest, EveryQuestionOffersFourDifferentChoicesWithOneRight) {
@@ -167,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(GamesAndLevels, EquationChoicesTest,
 
 // ---- the road of a tap ------------------------------------------------------------------------
 
-class EquationTapTest : public GameSceneFixture {
+class EquationTapTest : public NumberFixture {
   protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        NumberFixture::SetUp();
         buildScene(4);
         tw.step();
         question = readEquation(tw.world());

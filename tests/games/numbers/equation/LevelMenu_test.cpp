@@ -7,8 +7,8 @@
 
 #include "games/numbers/equation/mathLevel.h"
 #include "platform/input/Collider2D.h"
+#include "tests/games/numbers/NumberFixture.h"
 #include "tests/games/numbers/equation/EquationView.h"
-#include "tests/games/numbers/equation/GameSceneFixture.h"
 
 using namespace numbertest;
 
@@ -46,7 +46,7 @@ struct MenuButton {
     std::string text;
 };
 
-class LevelMenuTest : public GameSceneFixture {
+class LevelMenuTest : public NumberFixture {
   protected:
     games::mathLevel& holder() { return component<games::mathLevel>(); }
 

@@ -12,7 +12,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/tween/Tween.h"
 #include "shell/NewTouch.h"
-#include "tests/games/numbers/equation/GameSceneFixture.h"
+#include "tests/games/numbers/NumberFixture.h"
 
 using namespace numbertest;
 
@@ -58,7 +58,7 @@ MultiplyView readMultiply(engine::World& w) {
     return v;
 }
 
-class MultiplyTest : public GameSceneFixture {
+class MultiplyTest : public NumberFixture {
   protected:
     games::MultiplyGame& game() { return component<games::MultiplyGame>(); }
 };

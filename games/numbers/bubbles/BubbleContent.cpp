@@ -1,4 +1,4 @@
-#include "scenes/BubbleContent.h"
+#include "games/numbers/bubbles/BubbleContent.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 
-namespace scenes {
+namespace games {
 namespace {
 
 // Sorting orders: bubbles over the machine (1), counters over both, the score screen on top.
@@ -91,18 +91,18 @@ void setUpBubbleContent(engine::GameObject& gameManager) {
     const engine::SpriteList pictures{
         pictureOr("numbers/bubble-machine", 200, 212, {0.6f, 0.43f, 1.0f, 1.0f}),
         pictureOr("numbers/bubble-effect", 120, 120, {1.0f, 0.7f, 0.9f, 1.0f})};
-    for (games::BubbleGame* game : gameManager.getComponents<games::BubbleGame>()) {
+    for (BubbleGame* game : gameManager.getComponents<BubbleGame>()) {
         game->spriteList = pictures;
         game->bobblePrefabs = kBubbleTemplate;
         game->textPrefab = kBubbleLabelTemplate;
         game->bobbleScreen = kBubbleScoreTemplate;
         game->rectPrefabs = kPlayAgainTemplate;
     }
-    if (auto* score = gameManager.getComponent<games::NumberScore>()) {
+    if (auto* score = gameManager.getComponent<NumberScore>()) {
         score->lives = 3;
         score->ColorList = {{255, 99, 132, 255}, {54, 162, 235, 255},  {255, 206, 86, 255},
                             {75, 192, 192, 255}, {153, 102, 255, 255}, {255, 159, 64, 255}};
     }
 }
 
-}  // namespace scenes
+}  // namespace games

@@ -1,11 +1,10 @@
-#include "scenes/EquationContent.h"
+#include "games/numbers/equation/EquationContent.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "games/numbers/NumberTile.h"
 #include "games/numbers/equation/EquationGame.h"
-#include "games/numbers/multiply/MultiplyGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
@@ -13,15 +12,15 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 
-namespace scenes {
+namespace games {
 namespace {
 
-// Deep violet numbers on the yellow tiles; the level badge the same.
-constexpr engine::Color kNumberColour{0.23f, 0.11f, 0.45f, 1.0f};
 constexpr engine::Color kTitleColour{0.95f, 0.36f, 0.33f, 1.0f};
 constexpr engine::Color kButtonTextColour{1, 1, 1, 1};
 
 // The question objects draw at 2 (pictures) and 3 (numbers); the box covers a tile.
+constexpr int kBadgeOrder = 2;
+constexpr int kBadgeTextOrder = 3;
 constexpr int kBoxOrder = 4;
 constexpr int kQuestionMarkOrder = 5;
 constexpr int kMenuOrder = 10;
@@ -43,15 +42,6 @@ engine::TextLabel& addLabel(engine::GameObject& root, const char* childName, eng
     return label;
 }
 
-void buildTile(engine::GameObject& root) {
-    root.addComponent<engine::SpriteRenderer>(
-            pictureOr("numbers/tile", 120, 110, {1.0f, 0.82f, 0.25f, 1.0f}))
-        .setSortingOrder(2);
-    root.addComponent<engine::BoxCollider2D>().size = {1.2f, 1.1f};
-    // The face of the tile sits a little above the picture's centre.
-    addLabel(root, "number", {0, 0.03f, 0}, 6.0f, kNumberColour, 3);
-}
-
 void buildMissingBox(engine::GameObject& root) {
     root.addComponent<engine::SpriteRenderer>(
             pictureOr("numbers/missing-box", 120, 110, engine::Color::white()))
@@ -65,9 +55,9 @@ void buildMissingBox(engine::GameObject& root) {
 void buildLevelBadge(engine::GameObject& root) {
     root.addComponent<engine::SpriteRenderer>(
             pictureOr("ui/level-badge", 120, 130, {1.0f, 0.82f, 0.25f, 1.0f}))
-        .setSortingOrder(2);
+        .setSortingOrder(kBadgeOrder);
     // On the badge's round face, above the ribbons.
-    addLabel(root, "level", {0, 0.09f, 0}, 4.5f, kNumberColour, 3);
+    addLabel(root, "level", {0, 0.09f, 0}, 4.5f, kTileNumberColour, kBadgeTextOrder);
 }
 
 void buildMenuTitle(engine::GameObject& root) {
@@ -88,7 +78,7 @@ void buildMenuButton(engine::GameObject& root) {
 }
 
 void registerTemplates() {
-    engine::World::registerTemplate(kNumberTileTemplate, buildTile);
+    registerNumberTile();
     engine::World::registerTemplate(kMissingBoxTemplate, buildMissingBox);
     engine::World::registerTemplate(kLevelBadgeTemplate, buildLevelBadge);
     engine::World::registerTemplate(kMenuTitleTemplate, buildMenuTitle);
@@ -106,8 +96,7 @@ engine::SpriteList pictures(const std::vector<std::string>& names) {
 
 void setUpEquationContent(engine::GameObject& gameManager) {
     registerTemplates();
-
-    for (games::EquationGame* game : gameManager.getComponents<games::EquationGame>()) {
+    for (EquationGame* game : gameManager.getComponents<EquationGame>()) {
         game->spriteList =
             pictures({game->variant().subtract ? "numbers/sign-minus" : "numbers/sign-plus",
                       "numbers/sign-equals"});
@@ -117,13 +106,6 @@ void setUpEquationContent(engine::GameObject& gameManager) {
         game->textPrefabs = kMenuTitleTemplate;
         game->rectPrefabs = kMenuButtonTemplate;
     }
-
-    for (games::MultiplyGame* game : gameManager.getComponents<games::MultiplyGame>()) {
-        game->spriteList = pictures({"numbers/sign-times", "numbers/sign-equals", "numbers/dot"});
-        game->shapeList = pictures({"numbers/shape-circle", "numbers/shape-square",
-                                    "numbers/shape-hexagon", "numbers/shape-flower"});
-        game->btnPrefabs = kNumberTileTemplate;
-    }
 }
 
-}  // namespace scenes
+}  // namespace games
