@@ -22,6 +22,7 @@
 #include "platform/web/HttpRequest.h"
 #include "shell/GameDecider.h"
 #include "shell/PreferenceKeys.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace ads {
 namespace {
@@ -89,11 +90,13 @@ void AdManager::onEnable() {
     auto& dispatcher = engine::MessageDispatcher::get();
     messageListeners_ = {
         dispatcher.listen<float>(
-            "QUESTIONOVER", [this](float p) { OnQuestionOver(p); }, this),
+            std::string(shell::messages::kQuestionOver), [this](float p) { OnQuestionOver(p); },
+            this),
         dispatcher.listen<float>(
-            "OnSceneOver", [this](float p) { OnSceneOver(p); }, this),
+            std::string(shell::messages::kSceneOver), [this](float p) { OnSceneOver(p); }, this),
         dispatcher.listen<bool>(
-            "OnNetWorkCheck", [this](bool b) { OnNetWorkCheck(b); }, this),
+            std::string(shell::messages::kNetWorkCheck), [this](bool b) { OnNetWorkCheck(b); },
+            this),
     };
 }
 
@@ -106,9 +109,9 @@ void AdManager::onDisable() {
     eventHandlers_ = {};
     if (auto* world = engine::World::currentOrNull()) {
         auto& dispatcher = world->system<engine::MessageDispatcher>();
-        dispatcher.removeListener("QUESTIONOVER", messageListeners_[0]);
-        dispatcher.removeListener("OnSceneOver", messageListeners_[1]);
-        dispatcher.removeListener("OnNetWorkCheck", messageListeners_[2]);
+        dispatcher.removeListener(shell::messages::kQuestionOver, messageListeners_[0]);
+        dispatcher.removeListener(shell::messages::kSceneOver, messageListeners_[1]);
+        dispatcher.removeListener(shell::messages::kNetWorkCheck, messageListeners_[2]);
     }
     messageListeners_ = {};
 }
@@ -249,7 +252,7 @@ engine::Routine AdManager::delayBackAudio() {
     co_await engine::WaitSeconds{kResumeDelaySeconds};
     // Each step stands alone: a missing service skips only its own step.
     MusicAccess::playIfOn();
-    if (engine::GameObject* manager = engine::World::current().find("GameManager")) {
+    if (engine::GameObject* manager = engine::World::current().find(shell::objects::kGameManager)) {
         if (auto* decider = manager->getComponent<shell::GameDecider>()) {
             engine::Log::write("Reset Game");
             decider->decideWhichGame();

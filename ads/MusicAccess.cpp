@@ -7,17 +7,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "shell/MusicManager.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace ads {
 namespace {
 
 template <class F>
 bool withMusic(F&& f) {
-    engine::GameObject* object = engine::World::current().find(shell::MusicManager::kObjectName);
+    engine::GameObject* object = engine::World::current().find(shell::objects::kMusicManager);
     auto* music = object ? object->getComponent<shell::MusicManager>() : nullptr;
     auto* source = object ? object->getComponent<engine::AudioSource>() : nullptr;
     if (!music || !source) {
-        engine::Log::write("no \"" + std::string(shell::MusicManager::kObjectName) +
+        engine::Log::write("no \"" + std::string(shell::objects::kMusicManager) +
                            "\" with its music source");
         return false;
     }

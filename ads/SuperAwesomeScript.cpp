@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/message/MessageDispatcher.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace ads {
 namespace {
@@ -52,7 +53,7 @@ engine::ads::KidSafeCallback SuperAwesomeScript::guarded(
 void SuperAwesomeScript::onEnable() {
     engine::World::current().system<engine::ads::AdNotificationPump>();
     networkListener_ = engine::MessageDispatcher::get().listen<bool>(
-        "OnNetWorkCheck", [this](bool b) { OnNetWorkCheck(b); }, this);
+        std::string(shell::messages::kNetWorkCheck), [this](bool b) { OnNetWorkCheck(b); }, this);
     schedulerHandlers_ = {
         AdManager::SuperAStartBanners().attach([this] { ShowSuperABanner(); }),
         AdManager::ShowSuperAInterstitual().attach([this] { ShowSuperAInterstitial(); }),
@@ -66,7 +67,7 @@ void SuperAwesomeScript::onEnable() {
 
 void SuperAwesomeScript::onDisable() {
     if (auto* world = engine::World::currentOrNull()) {
-        world->system<engine::MessageDispatcher>().removeListener("OnNetWorkCheck",
+        world->system<engine::MessageDispatcher>().removeListener(shell::messages::kNetWorkCheck,
                                                                   networkListener_);
     }
     networkListener_ = 0;
