@@ -59,7 +59,7 @@ Ref<GameObject> PlaceholderAdView::showBanner(const std::string& network) {
     const Vec2 centre{512, kBannerHeight / 2};
     panel(world, root, "Frame", centre, {kBannerWidth + 4, kBannerHeight + 4}, kFrame, 0);
     panel(world, root, "Face", centre, {kBannerWidth, kBannerHeight}, kPaper, 1);
-    text(world, root, "Label", centre, "Ad placeholder (" + network + " banner)", 24, kInk, 2);
+    text(world, root, "Label", centre, "Ad placeholder (" + network + ")", 22, kInk, 2);
     return root.ref();
 }
 

@@ -16,7 +16,7 @@ class PlaceholderAdView {
     static constexpr const char* kBannerName = "AdPlaceholderBanner";
     static constexpr const char* kFullScreenName = "AdPlaceholderFullScreen";
     static constexpr const char* kCloseName = "AdPlaceholderClose";
-    static constexpr float kBannerWidth = 468.0f;
+    static constexpr float kBannerWidth = 320.0f;
     static constexpr float kBannerHeight = 50.0f;
 
     // `network` names the stand-in on the drawing ("general", "kid-safe").
