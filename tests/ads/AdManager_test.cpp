@@ -237,9 +237,9 @@ TEST_F(AdManagerTest, ASecondAdObjectRemovesItselfBeforeItsAdaptersWake) {
     const auto bannersBefore = general->banners().size();
     const auto kidSafeBannersBefore = kidSafe->banners().size();
     const int videoCallbacks = kidSafe->videoRecord().callbackInstalls;
-    engine::GameObject& second = ads::AdObject::build(tw.world());
+    const engine::Ref<engine::GameObject> second = ads::AdObject::build(tw.world()).ref();
     tw.step();
-    EXPECT_TRUE(second.isDestroyed() || second.isPendingDestroy());
+    EXPECT_FALSE(second) << "removed at the end of its first frame";
     EXPECT_EQ(ads::AdManager::Instance(), manager);
     EXPECT_EQ(general->banners().size(), bannersBefore);
     EXPECT_EQ(kidSafe->banners().size(), kidSafeBannersBefore);
