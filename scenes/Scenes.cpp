@@ -1,10 +1,12 @@
 #include "scenes/Scenes.h"
 
+#include "ads/AdObject.h"
 #include "platform/core/World.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameFamilies.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShellScenes.h"
+#include "shell/menus/StartUpServices.h"
 
 namespace scenes {
 
@@ -16,6 +18,8 @@ void registerAll() {
     registerGameFamilies();
     GameScene::registerScene();
     registerShellScenes();
+    // The ad object stands beside the shell's long-lived services in every scene.
+    shell::StartUpServices::setExtraServices(ads::AdObject::ensure);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "shell/menus/StartUpServices.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +12,18 @@
 #include "shell/MusicManager.h"
 
 namespace shell {
+namespace {
+
+std::function<void(engine::World&)>& extraServices() {
+    static std::function<void(engine::World&)> make;
+    return make;
+}
+
+}  // namespace
+
+void StartUpServices::setExtraServices(std::function<void(engine::World&)> make) {
+    extraServices() = std::move(make);
+}
 
 void StartUpServices::ensure(engine::World& world) {
     MainAppManager::getOrCreate();
@@ -28,6 +41,7 @@ void StartUpServices::ensure(engine::World& world) {
             engine::AudioClips::load("audio/fx/button"));
         button.addComponent<AudioManager>();
     }
+    if (extraServices()) extraServices()(world);
 }
 
 }  // namespace shell
