@@ -11,6 +11,7 @@ packages=(
   festival festvox-us-slt-hts sox fonts-sil-andika
   xdg-utils
   clang libclang-rt-14-dev
+  python3
   libasound2-dev xvfb
 )
 

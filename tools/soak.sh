@@ -25,7 +25,14 @@ label() { if [ "$1" = menu ]; then echo "from the menu"; else echo "category $1"
 # child does, through the level screen, the games, the settings, the gate and the other screens.
 soak_one() {
   local category=$1 log="$work/$1.log" summary rc peak questions problem="" start
-  if [ "$category" = menu ]; then start=(--seed 99); else
+  # From the menu the stand-in ad networks show their placeholder adverts, which the player
+  # closes as a grown-up would.
+  # closes as a grown-up would; the internet probe reaches a server of this machine, so the ad
+  # scheduler takes the game for online.
+  if [ "$category" = menu ]; then
+    start=(--seed 99)
+    export LG_ADS_STANDIN=placeholder LG_PROBE_URL="http://127.0.0.1:$probe_port/"
+  else
     start=(--seed $((category + 1)) --scene GameScene --category "$category"); fi
   summary=$("$game" --headless "${start[@]}" \
             --autoplay --seconds "$seconds" --log --data-dir "$work/data-$category" 2>"$log")
@@ -46,12 +53,23 @@ soak_one() {
   fi
 }
 
+# The probe's server: any answer will do.
+probe_port=$((20000 + RANDOM % 20000))
+mkdir -p "$work/www"
+/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$probe_port" \
+  >/dev/null 2>&1 &
+probe_pid=$!
+trap 'kill "$probe_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
 runs=(menu $(seq 0 13))
+pids=()
 for category in "${runs[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  # The probe's server is a job too.
+  while [ "$(jobs -rp | wc -l)" -gt "$jobs" ]; do wait -n; done
   soak_one "$category" &
+  pids+=("$!")
 done
-wait
+wait "${pids[@]}"
 
 passed_count=0
 failed_count=0

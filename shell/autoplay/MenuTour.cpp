@@ -1,5 +1,6 @@
 #include "shell/autoplay/MenuTour.h"
 
+#include "platform/ads/standin/PlaceholderAdView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -23,8 +24,8 @@ bool gateOpen() {
     return panel && panel->activeInHierarchy();
 }
 
-// The close controls of full-screen adverts and pop-ups that stand over a scene.
-constexpr const char* kCloseControls[] = {"AdCloseButton"};
+// The close controls of full-screen adverts that stand over a scene.
+constexpr const char* kCloseControls[] = {engine::ads::PlaceholderAdView::kCloseName};
 
 }  // namespace
 
