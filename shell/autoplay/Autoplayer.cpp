@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
@@ -219,6 +220,8 @@ void Autoplayer::update() {
         // Soak runs check that the scene does not grow without bound.
         engine::Log::write("autoplay: " + std::to_string(engine::world().objectCount()) +
                            " objects");
+        engine::Log::write("autoplay: " + std::to_string(engine::ProcessMemory::residentKiB()) +
+                           " KiB resident");
         nextCountAt_ = now + kCountEverySeconds;
     }
     if (now < nextTapAt_ || pointer.isDown()) return;

@@ -10,7 +10,8 @@
 // It picks a right answer, or now and then (wrongChance) a wrong one first. A press that reaches
 // another object than the one it was aimed at, or nothing, is logged as
 // "autoplay: a press on X reached Y" (or "reached nothing"); the soak fails on that line.
-// It counts every question asked (GameDecider's question-fired event) and every answer whose
+// Every minute of game time it logs the live object count and the memory the game holds, for
+// the soak's checks. It counts every question asked (GameDecider's question-fired event) and every answer whose
 // press reached its object. Its choices come from a generator of its own, so the game's draws
 // are the same with or without it.
 #include <cstdint>
