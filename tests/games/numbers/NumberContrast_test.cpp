@@ -1,6 +1,7 @@
 // Every number a child must read stands out from what is drawn behind it: measured on the drawn
 // frame, the contrast between a number's strokes and its background is at least 4.5:1 (the
-// revealed number of a sum, the other tiles, the answer buttons, a bubble's number).
+// revealed number of a sum, the other tiles, the level badge, the answer buttons, a bubble's
+// number).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TEST_F(NumberContrastTest, TheNumbersOfASumAndTheRevealedOneReadClearly) {
         tw.tap(*v.buttons.at(static_cast<std::size_t>(right)));
         tw.stepSeconds(0.5);
         shoot();
-        for (engine::GameObject* tile : {v.first, v.second, v.result}) {
+        for (engine::GameObject* tile : {v.first, v.second, v.result, v.badge}) {
             EXPECT_GE(contrastOf(*tile), kLeastContrast) << tile->transform().position().x;
         }
         for (int i = 0; i < 4; ++i) {
