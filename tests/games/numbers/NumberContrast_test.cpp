@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "games/numbers/bubbles/BubbleContent.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/bubbles/BubbleGame.h"
 #include "games/numbers/equation/EquationFamily.h"
@@ -166,6 +167,16 @@ TEST_F(NumberContrastTest, ABubblesNumberReadsClearly) {
         40));
     shoot();
     EXPECT_GE(contrastOf(*bubbles.bobble(0)), kLeastContrast);
+    // The popped count and the lives.
+    int counters = 0;
+    engine::GameObject* group = bubbles.bobbleGroup();
+    for (std::size_t i = 0; group && i < group->transform().childCount(); ++i) {
+        engine::GameObject& child = group->transform().child(i)->gameObject();
+        if (child.name() != std::string(games::kBubbleLabelTemplate) + "(Clone)") continue;
+        ++counters;
+        EXPECT_GE(contrastOf(child), kLeastContrast) << numbertest::labelOf(child)->text();
+    }
+    EXPECT_EQ(counters, 2);
 }
 
 }  // namespace
