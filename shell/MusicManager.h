@@ -8,12 +8,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "shell/menus/SceneObjects.h"
 
 namespace shell {
 
 class MusicManager : public engine::Component {
   public:
-    static constexpr std::string_view kObjectName = "MusicManager";
+    static constexpr std::string_view kObjectName = objects::kMusicManager;
 
     static MusicManager* Instance();
 

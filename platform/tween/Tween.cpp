@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -344,6 +345,30 @@ class ParameterTween : public TweenJob {
     Vec3 applied_;  // by-amounts: the part of the amount reached; shake: the displacement
 };
 
+// A parameter of a name no tween reads is written to the log, once per name, as unknown ease
+// names are: it is most likely a misspelling whose value is silently lost.
+void warnUnknownNames(const TweenArgs& args, std::string_view vectorName) {
+    static constexpr std::array<std::string_view, 10> kShared{"x",
+                                                              "y",
+                                                              "z",
+                                                              "time",
+                                                              "delay",
+                                                              "easeType",
+                                                              "loopType",
+                                                              "onComplete",
+                                                              "onCompleteTarget",
+                                                              "oncompleteparams"};
+    for (const TweenArg& arg : args.entries()) {
+        const auto known = [&arg](std::string_view name) {
+            return equalsIgnoringCase(arg.name, name);
+        };
+        if (known(vectorName) || std::any_of(kShared.begin(), kShared.end(), known)) continue;
+        if (TweenSystem::get().firstMention("parameter:" + lowered(arg.name))) {
+            Log::write("Tween: unknown parameter '" + arg.name + "'; ignored");
+        }
+    }
+}
+
 void start(GameObject& object, Kind kind, const TweenArgs& args) {
     if (object.isPendingDestroy() || object.isDestroyed()) return;
     if (!object.activeInHierarchy()) {
@@ -356,6 +381,7 @@ void start(GameObject& object, Kind kind, const TweenArgs& args) {
     const char* vectorName = "amount";
     if (kind == Kind::MoveTo || kind == Kind::MoveFrom) vectorName = "position";
     if (kind == Kind::ScaleTo) vectorName = "scale";
+    warnUnknownNames(args, vectorName);
     Axes axes = reader.axes(vectorName);
     TweenSystem& system = TweenSystem::get();
     const double now = World::current().clock().time();

@@ -72,6 +72,15 @@ AnswerVars* answerVars() {
     return manager ? manager->getComponent<AnswerVars>() : nullptr;
 }
 
+// The aimed object, or a part of it (a collider on a child of the piece a game named).
+bool isPartOf(const engine::GameObject* reached, const engine::GameObject& aimed) {
+    for (const engine::Transform* t = reached ? &reached->transform() : nullptr; t;
+         t = t->parent()) {
+        if (&t->gameObject() == &aimed) return true;
+    }
+    return false;
+}
+
 std::string nameOf(const engine::GameObject* o) {
     return o ? "'" + o->name() + "'" : std::string("nothing");
 }
@@ -178,7 +187,7 @@ void Autoplayer::checkPress() {
     // handler since (a popped bubble): a press that reached it leaves the pointer on it.
     const engine::GameObject* reached = engine::PointerInput::get().pressedObject();
     const engine::GameObject* aimed = move_.object.get();
-    if (aimed && reached == aimed) {
+    if (aimed && isPartOf(reached, *aimed)) {
         if (counts_) Autoplay::countAnswer(move_.right);
     } else if (aimed) {
         engine::Log::write("autoplay: a press on " + nameOf(aimed) + " reached " + nameOf(reached));

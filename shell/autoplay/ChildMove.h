@@ -19,6 +19,7 @@ struct ChildMove {
     }
 
     Kind kind = Kind::Tap;
+    // What the finger presses: the press must reach it or one of its children.
     engine::Ref<engine::GameObject> object;
     // Drag: where the finger lets go, in world units.
     engine::Vec2 to{};

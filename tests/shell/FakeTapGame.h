@@ -2,7 +2,8 @@
 // A stand-in tap game for the shell's tests, registered as the multiplication game: four
 // buttons in a question parent object "Game Objects", the second one right, the prompt
 // "multiply" 3 4, the reward ("blast", mascot "Yes", back to "Idle" after 1 s) and a 3 s
-// closing wait that sends "QUESTIONOVER" with 1.0, removes the question and asks the next.
+// closing wait that sends "QUESTIONOVER" with 1.0, removes the question and asks the next, all
+// through the services of QuestionGame, as a real game uses them.
 #include <string>
 #include <string_view>
 
@@ -28,15 +29,9 @@ class FakeTapGame : public QuestionGame {
     static constexpr std::string_view kClassName = "MultiplyGame";
     std::string_view className() const override { return kClassName; }
 
-    void start() override {
-        decider_ = engine::refTo(gameObject().getComponent<GameDecider>());
-        engine::GameObject* mascot = engine::world().find("CharacterAvatarUI");
-        anim_ = engine::refTo(mascot ? mascot->getComponent<engine::Animator>() : nullptr);
-    }
-
     void SetupQuestion() override {
         ++setUps;
-        decider_ = engine::refTo(gameObject().getComponent<GameDecider>());
+        if (!gatherServices()) return;
         engine::GameObject& group = engine::world().createObject("Game Objects");
         group_ = group.ref();
         QuestionManager::setQuestionText("3 x 4 = ?");
@@ -51,7 +46,7 @@ class FakeTapGame : public QuestionGame {
             touch.currentGame = "multiply";
             touch.answerNumber = i;
         }
-        engine::world().find("GameManager")->getComponent<AnswerVars>()->correctAnswer = 2;
+        answerVars()->correctAnswer = 2;
     }
 
     void spinCorrect() override {
@@ -61,34 +56,20 @@ class FakeTapGame : public QuestionGame {
         }
         startRoutine(
             ParticleManager::playParticle("blast", group->transform().find("btn2")->position()));
-        anim_->play("Yes");
-        startRoutine(animIdle(), "animIdle");
-        decider_->finishQuestion();
-        startRoutine(delayedDestroyObjects(), "delayedDestroyObjects");
+        mascotYes();
+        finishQuestion();
+        closeAfter(3.0f, [this] {
+            sendQuestionOver(1.0f);
+            engine::world().destroy(*group_.get());
+            askNextQuestion();
+        });
     }
 
-    void wrongAnswer() override {
-        anim_->play("No");
-        startRoutine(animIdle(), "animIdle");
-    }
+    void wrongAnswer() override { mascotNo(); }
 
     int setUps = 0;
 
   private:
-    engine::Routine animIdle() {
-        co_await engine::WaitSeconds{1};
-        anim_->play("Idle");
-    }
-
-    engine::Routine delayedDestroyObjects() {
-        co_await engine::WaitSeconds{3};
-        engine::MessageDispatcher::get().send("QUESTIONOVER", 1.0f, &gameObject());
-        engine::world().destroy(*group_.get());
-        decider_->decideWhichGame();
-    }
-
-    engine::Ref<GameDecider> decider_;
-    engine::Ref<engine::Animator> anim_;
     engine::Ref<engine::GameObject> group_;
 };
 

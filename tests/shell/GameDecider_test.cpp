@@ -11,13 +11,14 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/Scenes.h"
 #include "shell/CategoryTable.h"
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "shell/QuestionGame.h"
+#include "tests/testkit/GlobalStateGuard.h"
 
 using namespace engine;
 using namespace shell;
@@ -45,11 +46,6 @@ class GameDeciderTest : public ::testing::Test {
         holder_ = &world_.createObject("MainAppManager").addComponent<MainAppManager>();
         world_.createObject("gameboard").addComponent<SpriteRenderer>();
     }
-    void TearDown() override {
-        TickClock::setSource({});
-        GameRegistry::clear();
-        scenes::registerAll();
-    }
 
     // "GameManager" with a decider and the named games (all 31 by default).
     GameDecider& buildManager(std::vector<std::string_view> games = {}) {
@@ -66,6 +62,8 @@ class GameDeciderTest : public ::testing::Test {
         return decider;
     }
 
+    // Puts the registry, the tick source and the generator back after each test.
+    testkit::GlobalStateGuard guard_;
     World world_;
     std::int64_t ticks_ = 0;
     MainAppManager* holder_ = nullptr;
@@ -275,6 +273,31 @@ TEST(MainAppManagerTest, FirstHolderIsKeptAcrossLoadsAndACopyRemovesItself) {
     EXPECT_EQ(MainAppManager::Instance(), kept);
     EXPECT_EQ(kept->getLevel(), 7);
     EXPECT_EQ(world.findObjectsOfType<MainAppManager>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every question starts from the clock's tick count, not from what earlier draws left in the
+// generator: one tick count, whatever came before, draws the same category in play-all mode.
+TEST_F(GameDeciderTest, EveryQuestionIsDrawnFromTheTickCount) {
+    GameDecider& decider = buildManager();
+    world_.step(1.0f / 60);
+    holder_->setLevel(0);
+    std::set<int> categories;
+    for (std::int64_t ticks : {638000000000000000, 638000000012345678, 638000000098765432}) {
+        std::set<int> drawn;
+        for (std::uint32_t before : {1u, 77u, 4242u}) {
+            Random::seed(before);
+            TickClock::setSource([ticks] { return ticks; });
+            decider.decideWhichGame();
+            drawn.insert(decider.randomGame());
+        }
+        EXPECT_EQ(drawn.size(), 1u) << ticks;
+        categories.insert(*drawn.begin());
+    }
+    EXPECT_GT(categories.size(), 1u);
 }
 
 }  // namespace

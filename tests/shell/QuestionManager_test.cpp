@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/TextLabel.h"
+#include "platform/render/UiText.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -18,6 +19,15 @@ TEST_F(QuestionLineTest, CreationClearsTheLineAndSetTextShowsTextUnchanged) {
     EXPECT_TRUE(shell::QuestionManager::setQuestionText("Which clock is 3 o'clock"));
     EXPECT_EQ(line->text(), "Which clock is 3 o'clock");
     EXPECT_TRUE(tw.log().contains("Question line QuestionLine"));
+}
+
+// The scene's widget may come with text of its own; the line starts empty all the same.
+TEST_F(QuestionLineTest, CreationClearsTextTheWidgetCameWith) {
+    engine::GameObject& line = tw.create("QuestionText");
+    auto& text = line.addComponent<engine::UiText>("Text from the scene", 40.0f);
+    line.addComponent<shell::QuestionManager>();
+    EXPECT_EQ(text.text(), "");
+    EXPECT_EQ(shell::QuestionManager::questionLine(), &text);
 }
 
 TEST_F(QuestionLineTest, WithoutTheLineTheCallStopsWithALogLine) {

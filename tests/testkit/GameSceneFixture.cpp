@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/headless/HeadlessMixer.h"

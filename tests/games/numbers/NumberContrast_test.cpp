@@ -1,6 +1,7 @@
 // Every number a child must read stands out from what is drawn behind it: measured on the drawn
 // frame, the contrast between a number's strokes and its background is at least 4.5:1 (the
-// revealed number of a sum, the other tiles, the answer buttons, a bubble's number).
+// revealed number of a sum, the other tiles, the level badge, the answer buttons, a bubble's
+// number).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "games/numbers/bubbles/BubbleContent.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/bubbles/BubbleGame.h"
 #include "games/numbers/equation/EquationFamily.h"
@@ -110,7 +112,7 @@ TEST_F(NumberContrastTest, TheNumbersOfASumAndTheRevealedOneReadClearly) {
         tw.tap(*v.buttons.at(static_cast<std::size_t>(right)));
         tw.stepSeconds(0.5);
         shoot();
-        for (engine::GameObject* tile : {v.first, v.second, v.result}) {
+        for (engine::GameObject* tile : {v.first, v.second, v.result, v.badge}) {
             EXPECT_GE(contrastOf(*tile), kLeastContrast) << tile->transform().position().x;
         }
         for (int i = 0; i < 4; ++i) {
@@ -165,6 +167,16 @@ TEST_F(NumberContrastTest, ABubblesNumberReadsClearly) {
         40));
     shoot();
     EXPECT_GE(contrastOf(*bubbles.bobble(0)), kLeastContrast);
+    // The popped count and the lives.
+    int counters = 0;
+    engine::GameObject* group = bubbles.bobbleGroup();
+    for (std::size_t i = 0; group && i < group->transform().childCount(); ++i) {
+        engine::GameObject& child = group->transform().child(i)->gameObject();
+        if (child.name() != std::string(games::kBubbleLabelTemplate) + "(Clone)") continue;
+        ++counters;
+        EXPECT_GE(contrastOf(child), kLeastContrast) << numbertest::labelOf(child)->text();
+    }
+    EXPECT_EQ(counters, 2);
 }
 
 }  // namespace

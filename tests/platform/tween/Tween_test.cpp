@@ -368,6 +368,22 @@ TEST_F(TweenTest, UnknownEaseIsLoggedOnceAndTheDefaultUsed) {
     EXPECT_NEAR(obj.transform().position().x, 10 * Ease::standard()(0.5f), 0.1f);
 }
 
+TEST_F(TweenTest, UnknownParameterNamesAreLoggedOnceAndTheKnownOnesStillWork) {
+    LogCapture log;
+    GameObject& other = world.createObject("other");
+    // "tiem" is lost; the "position" of a scale, or the "scale" of a move, is not theirs.
+    Tween::moveTo(obj, {{"x", 10}, {"tiem", 2}, {"scale", 3}});
+    Tween::moveTo(other, {{"X", 10}, {"TIEM", 2}, {"onCompleteParams", 1}, {"position", 1}});
+    Tween::scaleTo(other, {{"x", 2}, {"Scale", 2}, {"position", 1}});
+    runUntil(1.5);
+    EXPECT_EQ(log.count("unknown parameter"), 3);
+    EXPECT_EQ(log.count("unknown parameter 'tiem'"), 1);
+    EXPECT_EQ(log.count("unknown parameter 'scale'"), 1);
+    EXPECT_EQ(log.count("unknown parameter 'position'"), 1);
+    // The default time of 1 s applied: the move is done.
+    EXPECT_NEAR(obj.transform().position().x, 10, 1e-4f);
+}
+
 TEST_F(TweenTest, ShakeFadesOnTopOfAMoveAndLeavesTheMoveWhereItEnds) {
     GameObject& plain = world.createObject("plain");
     obj.transform().setPosition({0, 4, 0});
