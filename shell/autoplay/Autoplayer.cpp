@@ -187,8 +187,14 @@ void Autoplayer::checkPress() {
     // handler since (a popped bubble): a press that reached it leaves the pointer on it.
     const engine::GameObject* reached = engine::PointerInput::get().pressedObject();
     const engine::GameObject* aimed = move_.object.get();
+    const NewTouch* other = reached ? reached->getComponent<NewTouch>() : nullptr;
     if (aimed && isPartOf(reached, *aimed)) {
         if (counts_) Autoplay::countAnswer(move_.right);
+    } else if (aimed && other && counts_ && move_.kind == ChildMove::Kind::Tap) {
+        // Another answer floated over the aimed one between the look and the tap (bubbles and
+        // balloons move): the child has answered with that one.
+        const AnswerVars* vars = answerVars();
+        Autoplay::countAnswer(vars && other->answerNumber == vars->correctAnswer);
     } else if (aimed) {
         engine::Log::write("autoplay: a press on " + nameOf(aimed) + " reached " + nameOf(reached));
     }
