@@ -1,0 +1,32 @@
+# What the fuzz scripts (tools/*/fuzz.sh) share; sourced, not run.
+#
+#   source "$(dirname "$0")/../fuzz-lib.sh"
+#   fuzz_start NAME "$@"      # $seconds (first argument, default 60), $root, $out (FUZZ_OUT or
+#                             # build-fuzz/), $corpus (fresh); returns from the script without
+#                             # clang++
+#   fuzz_build NAME SOURCE... [-- EXTRA FLAGS]   # a libFuzzer target $out/NAME with ASan/UBSan
+#   "$out/NAME" -max_total_time="$seconds" ... "$corpus"
+
+fuzz_start() {
+  local name=$1
+  seconds=${2:-60}
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  out=${FUZZ_OUT:-$root/build-fuzz}
+  if ! command -v clang++ >/dev/null 2>&1; then
+    echo "fuzz.sh: clang++ not found; nothing done" >&2
+    exit 0
+  fi
+  corpus="$out/corpus-$name"
+  mkdir -p "$corpus"
+}
+
+fuzz_build() {
+  local name=$1
+  shift
+  local sources=() flags=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do sources+=("$root/$1"); shift; done
+  [ $# -gt 0 ] && shift
+  flags=("$@")
+  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I"$root" "${sources[@]}" "${flags[@]}" -o "$out/$name"
+}
