@@ -195,6 +195,9 @@ void Autoplayer::checkPress() {
         // balloons move): the child has answered with that one.
         const AnswerVars* vars = answerVars();
         Autoplay::countAnswer(vars && other->answerNumber == vars->correctAnswer);
+    } else if (aimed && reached && reached->isPendingDestroy()) {
+        // What floated over was removed in the same frame (a bubble at the end of its flight):
+        // the tap met something on its way out, no fault of the game.
     } else if (aimed) {
         engine::Log::write("autoplay: a press on " + nameOf(aimed) + " reached " + nameOf(reached));
     }
