@@ -53,7 +53,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         Log::write(std::string("window: renderer ") + info.name);
     }
-    w->target_ = std::make_unique<SdlDrawTarget>(w->renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(w->window_);
+    w->target_ = std::make_unique<SdlDrawTarget>(
+        w->renderer_, surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN});
     SDL_StartTextInput();
     w->updateScreenSize();
     return w;
