@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,19 +152,6 @@ int main(int argc, char** argv) {
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
     engine::Preferences::open(engine::DataFolder::path());
 
-    // The window first, so the scene is built for the real screen size. Headless runs keep the
-    // 1024 x 768 reference screen and never start SDL video.
-    std::unique_ptr<engine::SdlWindow> window;
-    if (!options->headless) {
-        window = engine::SdlWindow::open(engine::Config::get("app.productName", "Learning Game"),
-                                         engine::Screen::kReferenceWidth,
-                                         engine::Screen::kReferenceHeight, error);
-        if (!window) {
-            std::fprintf(stderr, "cannot open the window: %s (try --headless)\n", error.c_str());
-            return 1;
-        }
-    }
-
     engine::World world;
     if (options->seed) {
         // A seeded run is repeatable: reseeding reads a tick count that follows the game clock.
@@ -178,9 +166,9 @@ int main(int argc, char** argv) {
     world.system<engine::HttpPumpSystem>();
 
     // The sound device is chosen before the first scene is built: the SDL mixer when a window
-    // is open (without a device the game plays on silently), the recording mixer with --headless.
-    // Links leave the app only from a real window; headless runs log them instead.
-    if (window) {
+    // is opened (without a device the game plays on silently), the recording mixer with
+    // --headless. Links leave the app only from a real window; headless runs log them instead.
+    if (!options->headless) {
         engine::Audio::useSdl();
         engine::LinkOpener::setDesktopEnabled(true);
     } else {
@@ -191,11 +179,31 @@ int main(int argc, char** argv) {
     scenes::registerAll();
     if (options->category) shell::MainAppManager::getOrCreate().setLevel(*options->category);
     const std::string first = options->scene.value_or(scenes::kFirstScene);
+
+    std::unique_ptr<engine::SdlWindow> window;
     {
         // The first scene is built and runs its first frame; whatever it could not load stops
         // the start, so a broken installation never starts a game without text or pictures.
         FirstSceneWatch watch;
-        if (!world.loadSceneNow(first)) return fail(2, "unknown scene " + first);
+        bool built = false;
+        if (options->headless) {
+            // Headless runs keep the 1024 x 768 reference screen and never start SDL video.
+            built = world.loadSceneNow(first);
+        } else {
+            // The scene is built for the 1024 x 768 the window asks for while the window opens
+            // (most of that is waiting for the display); nothing else touches the world
+            // meanwhile. A window of another size relayouts when its size is taken over.
+            engine::SdlWindow::setHints();
+            auto building = std::async(std::launch::async,
+                                       [&world, &first] { return world.loadSceneNow(first); });
+            window = engine::SdlWindow::open(
+                engine::Config::get("app.productName", "Learning Game"),
+                engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, error);
+            built = building.get();
+            if (!window) return fail(1, "cannot open the window: " + error + " (try --headless)");
+            window->useScreenSize();
+        }
+        if (!built) return fail(2, "unknown scene " + first);
         world.step(kFrameSeconds);
         if (const std::string problem = watch.problem(); !problem.empty()) {
             return fail(1, "the " + first + " scene cannot start: " + problem);
