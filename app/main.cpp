@@ -1,4 +1,6 @@
 // learning-game: command line, backend choice and the frame loop.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -81,6 +83,7 @@ class SceneChangeWatch {
         if (world.sceneName() == scene_) return;
         scene_ = world.sceneName();
         engine::Resources::releaseUnused();
+        malloc_trim(0);
     }
 
   private:
@@ -124,6 +127,11 @@ void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Opt
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are decoded into large buffers that are freed again (once their texture is made,
+    // or with their scene). A fixed threshold keeps such buffers in their own mappings, so that
+    // freeing one gives its memory back; glibc would otherwise raise the threshold after the
+    // first such free and keep later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string error;
     auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -70,6 +70,10 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
         if (auto image = PictureFile::read(file, error)) {
             auto sprite = Sprite::fromImage(std::string(name), std::move(*image));
             if (sprite) {
+                sprite->setReload([file]() {
+                    std::string ignored;
+                    return PictureFile::read(file, ignored);
+                });
                 s.sprites.emplace(std::string(name), sprite);
                 return sprite;
             }

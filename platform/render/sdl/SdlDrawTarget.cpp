@@ -157,6 +157,13 @@ const SdlDrawTarget::Cached* SdlDrawTarget::spriteTexture(const Sprite& sprite) 
         return &it->second;
     }
     const RgbaImage& image = sprite.image();
+    if (image.rgba.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+        if (failed_.insert(sprite.id()).second) {
+            Log::write("draw: the pixels of " + sprite.name() + " cannot be read again");
+        }
+        return nullptr;
+    }
     bool opaque = true;
     for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
     const Uint32 format = opaque ? opaqueFormat_ : textureFormat_;
@@ -166,9 +173,12 @@ const SdlDrawTarget::Cached* SdlDrawTarget::spriteTexture(const Sprite& sprite) 
         Log::write("draw: no texture for " + sprite.name() + ": " + SDL_GetError());
         return nullptr;
     }
-    return &sprites_
-                .emplace(sprite.id(), Cached{t, frame_, opaque, image.width, image.height, format})
-                .first->second;
+    // The texture holds the pixels now; a sprite that can read them again lets go of its own.
+    const Cached* cached =
+        &sprites_.emplace(sprite.id(), Cached{t, frame_, opaque, image.width, image.height, format})
+             .first->second;
+    sprite.releasePixels();
+    return cached;
 }
 
 const SdlDrawTarget::Cached* SdlDrawTarget::textTexture(const std::string& text, int pixels) {

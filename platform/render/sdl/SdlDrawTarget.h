@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/DrawTarget.h"
 
@@ -100,6 +101,7 @@ class SdlDrawTarget : public DrawTarget {
     std::unordered_map<std::uint64_t, Cached> sprites_;
     std::unordered_map<std::string, Cached> texts_;
     std::unordered_map<ScaledKey, Cached, ScaledKeyHash> scaled_;
+    std::unordered_set<std::uint64_t> failed_;  // sprites whose pixels were gone, logged once
 };
 
 }  // namespace engine
