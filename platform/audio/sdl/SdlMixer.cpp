@@ -20,8 +20,6 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;
-// Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
-constexpr std::size_t kChunkBudgetBytes = 6u << 20;
 
 int toMixVolume(float volume) {
     if (!(volume > 0.0f)) return 0;  // also NaN

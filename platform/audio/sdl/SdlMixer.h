@@ -17,6 +17,9 @@ namespace engine {
 
 class SdlMixer : public Mixer {
   public:
+    // Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
+    static constexpr std::size_t kChunkBudgetBytes = 6u << 20;
+
     // Opens the sound device; null, with `error` set, when it cannot.
     static std::unique_ptr<SdlMixer> open(std::string& error);
     ~SdlMixer() override;
@@ -29,6 +32,9 @@ class SdlMixer : public Mixer {
     bool isPlaying(AudioSourceId source) const override;
     void setVolume(AudioSourceId source, float volume) override;
     void release(AudioSourceId source) override;
+
+    // The bytes of the decoded clips held now.
+    std::size_t decodedBytes() const { return chunkBytes_; }
 
   private:
     SdlMixer() = default;

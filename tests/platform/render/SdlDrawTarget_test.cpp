@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/render/Resources.h"
 #include "platform/render/Sprite.h"
 
 namespace {
@@ -135,6 +140,38 @@ TEST_F(SdlDrawTargetTest, CopiesAreDroppedSoonAfterTheyStopBeingDrawn) {
         frame([&] { drawSprite(white, rect(10, 10, 20.0f + static_cast<float>(i), 20)); });
     }
     EXPECT_LE(target_->cachedTextureCount(), 1u + engine::SdlDrawTarget::kKeepScaledFrames + 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture file's pixels leave the sprite once a texture holds them and come back from the
+// file when a new texture needs them (after the old one was dropped, or for a screenshot).
+TEST_F(SdlDrawTargetTest, APictureFromAFileLetsGoOfItsPixelsAndReadsThemAgain) {
+    engine::Resources::setAssetsFolder(LG_BINARY_DIR "/assets");
+    auto picture = engine::Resources::loadSprite("ui/button");
+    ASSERT_NE(picture, nullptr);
+    const std::vector<std::uint8_t> pixels = picture->image().rgba;
+    frame([&] { drawSprite(picture, rect(0, 0, 110, 48)); });
+    EXPECT_FALSE(picture->holdsPixels());
+    EXPECT_EQ(picture->image().rgba, pixels);
+
+    // A sprite made from pixels alone keeps them.
+    auto solid = engine::Sprite::solid("solid", 4, 4, Color::white());
+    frame([&] { drawSprite(solid, rect(0, 0, 4, 4)); });
+    EXPECT_TRUE(solid->holdsPixels());
+
+    // A file that changed size is not taken: nothing drawn, one log line.
+    auto grown = engine::Sprite::solid("grown", 4, 4, Color::white());
+    grown->setReload([] { return std::optional<engine::RgbaImage>{}; });
+    grown->releasePixels();
+    engine::LogCapture log;
+    frame([&] { drawSprite(grown, rect(0, 0, 4, 4)); });
+    frame([&] { drawSprite(grown, rect(0, 0, 4, 4)); });
+    EXPECT_EQ(log.count("cannot be read again"), 1);
+    expectNear(at(2, 2), {0, 0, 255}, 2, 2);
+    engine::Resources::setAssetsFolder("");
 }
 
 }  // namespace
