@@ -1,7 +1,7 @@
 #pragma once
 // The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
-// clip file. Decoded clips are kept while they fit a few MiB; past that the ones played longest
-// ago and not sounding are freed (and decoded again when played again). Made by Audio::useSdl().
+// clip file. Decoded clips not sounding are kept while they fit a MiB; past that the ones played
+// longest ago are freed (and decoded again when played again). Made by Audio::useSdl().
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,8 +17,9 @@ namespace engine {
 
 class SdlMixer : public Mixer {
   public:
-    // Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
-    static constexpr std::size_t kChunkBudgetBytes = 6u << 20;
+    // Decoded clips kept for playing again besides those sounding (decoding a voice clip again
+    // takes well under a millisecond; the music loop alone is about 2.5 MiB).
+    static constexpr std::size_t kIdleChunkBudgetBytes = 1u << 20;
 
     // Opens the sound device; null, with `error` set, when it cannot.
     static std::unique_ptr<SdlMixer> open(std::string& error);
