@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox fonts-sil-andika
   xdg-utils
-  libasound2-dev xvfb
+  libasound2-dev libpng-dev xvfb
 )
 
 missing=()
