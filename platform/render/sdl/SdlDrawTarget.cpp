@@ -48,8 +48,25 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    const int converted =
-        SDL_ConvertPixels(width, height, sourceFormat, pixels, pitch, format, out, outPitch);
+    int converted = 0;
+    if (sourceFormat == SDL_PIXELFORMAT_RGBA32 &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
+        // Red and blue change places; a loop the compiler turns into vector code, several times
+        // faster than SDL's general converter on the first frame's pictures.
+        for (int y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) +
+                                                 static_cast<std::ptrdiff_t>(y) * outPitch);
+            for (int x = 0; x < width; ++x) {
+                const Uint32 v = from[x];  // bytes R, G, B, A: 0xAABBGGRR
+                to[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+            }
+        }
+    } else {
+        converted =
+            SDL_ConvertPixels(width, height, sourceFormat, pixels, pitch, format, out, outPitch);
+    }
     SDL_UnlockTexture(t);
     if (converted != 0) {
         SDL_DestroyTexture(t);
