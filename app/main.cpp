@@ -197,13 +197,17 @@ int main(int argc, char** argv) {
         if (options->headless) {
             // Headless runs keep the 1024 x 768 reference screen and never start SDL video.
             built = world.loadSceneNow(first);
+            if (built) engine::Resources::readPending();
         } else {
             // The scene is built for the 1024 x 768 the window asks for while the window opens
             // (most of that is waiting for the display); nothing else touches the world
             // meanwhile. A window of another size relayouts when its size is taken over.
             engine::SdlWindow::setHints();
-            auto building = std::async(std::launch::async,
-                                       [&world, &first] { return world.loadSceneNow(first); });
+            auto building = std::async(std::launch::async, [&world, &first] {
+                const bool ok = world.loadSceneNow(first);
+                if (ok) engine::Resources::readPending();
+                return ok;
+            });
             window = engine::SdlWindow::open(
                 engine::Config::get("app.productName", "Learning Game"),
                 engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, error);

@@ -34,6 +34,10 @@ class Sprite {
     // Gives the pixels again after releasePixels() (a picture file read anew). A reload whose
     // size differs from the sprite's is not used.
     using Reload = std::function<std::optional<RgbaImage>()>;
+    // A sprite of a known size whose pixels are read by `reload` when first needed (a picture
+    // file whose header was read). Null for an empty size.
+    static std::shared_ptr<Sprite> deferred(std::string name, int width, int height, Reload reload,
+                                            Vec2 pivot = {0.5f, 0.5f});
     void setReload(Reload reload) { reload_ = std::move(reload); }
 
     Sprite(const Sprite&) = delete;

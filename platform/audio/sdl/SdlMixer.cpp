@@ -12,11 +12,11 @@
 namespace engine {
 namespace {
 
-// Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is loaded without
-// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz) and held
-// at half the memory.
+// Every clip of the game is 22050 Hz mono: in the clips' own format a clip is loaded without
+// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz stereo)
+// and held at a quarter of the memory. SDL turns it into what the sound card plays.
 constexpr int kFrequency = 22050;
-constexpr int kOutputChannels = 2;
+constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 512;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;

@@ -118,6 +118,24 @@ std::optional<RgbaImage> PictureFile::read(const std::string& path, std::string&
     return image;
 }
 
+bool PictureFile::readPngSize(const std::string& path, int& width, int& height,
+                              std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = std::string("cannot read ") + path + ": " + png.message;
+        return false;
+    }
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+    png_image_free(&png);
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        error = "picture of an unusable size: " + path;
+        return false;
+    }
+    return true;
+}
+
 bool PictureFile::writePng(const RgbaImage& image, const std::string& path, std::string& error) {
     const auto expected =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;

@@ -130,7 +130,7 @@ TEST_F(SdlMixerTest, DecodedClipsStayWithinTheirBudget) {
         }
     }
     // Held at most: the idle budget, the clip sounding, the loop and the clip just asked for.
-    constexpr std::size_t kClipBytes = 5 * 22050 * 4;  // five seconds as the device holds them
+    constexpr std::size_t kClipBytes = 5 * 22050 * 2;  // five seconds as the device holds them
     EXPECT_GT(largest, SdlMixer::kIdleChunkBudgetBytes) << "the clips are large enough to matter";
     EXPECT_LE(largest, SdlMixer::kIdleChunkBudgetBytes + 3 * kClipBytes);
     EXPECT_TRUE(music.isPlaying()) << "the sounding loop was kept";
