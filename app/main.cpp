@@ -75,29 +75,42 @@ class FirstSceneWatch {
     engine::LogCapture capture_;
 };
 
-// Pictures are released with the scene that drew them.
-class SceneChangeWatch {
+// Pictures are released with the scene that drew them, and memory freed in between goes back to
+// the system: after the first frame (the start-up's scratch buffers), after each scene change and
+// every half minute of play (decoded clips and pictures come and go).
+class MemoryKeeper {
   public:
-    explicit SceneChangeWatch(const engine::World& world) : scene_(world.sceneName()) {}
+    explicit MemoryKeeper(const engine::World& world) : scene_(world.sceneName()) {}
     void afterStep(const engine::World& world) {
-        if (world.sceneName() == scene_) return;
-        scene_ = world.sceneName();
-        engine::Resources::releaseUnused();
-        malloc_trim(0);
+        const double now = world.clock().time();
+        if (world.sceneName() != scene_) {
+            scene_ = world.sceneName();
+            engine::Resources::releaseUnused();
+            trim(now);
+        } else if (now - lastTrim_ >= kTrimSeconds) {
+            trim(now);
+        }
     }
 
   private:
+    static constexpr double kTrimSeconds = 30;
+    void trim(double now) {
+        malloc_trim(0);
+        lastTrim_ = now;
+    }
+
     std::string scene_;
+    double lastTrim_ = -kTrimSeconds;
 };
 
 // Headless: 60 frames per game second, as fast as the machine allows.
 void runHeadless(engine::World& world, const app::Options& options) {
     const long frames =
         options.seconds ? static_cast<long>(*options.seconds / kFrameSeconds + 0.5) : -1;
-    SceneChangeWatch scenes(world);
+    MemoryKeeper memory(world);
     for (long f = 1; (frames < 0 || f < frames) && !g_stop; ++f) {
         world.step(kFrameSeconds);
-        scenes.afterStep(world);
+        memory.afterStep(world);
     }
 }
 
@@ -106,7 +119,7 @@ void runHeadless(engine::World& world, const app::Options& options) {
 void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    SceneChangeWatch scenes(world);
+    MemoryKeeper memory(world);
     bool first = true;
     while (!g_stop) {
         if (!first) {
@@ -116,7 +129,7 @@ void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Opt
                 std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
             last = now;
             world.step(dt);
-            scenes.afterStep(world);
+            memory.afterStep(world);
         }
         first = false;
         window.drawFrame(world);
