@@ -1,9 +1,12 @@
 // learning-game: command line, backend choice and the frame loop.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,28 +77,42 @@ class FirstSceneWatch {
     engine::LogCapture capture_;
 };
 
-// Pictures are released with the scene that drew them.
-class SceneChangeWatch {
+// Pictures are released with the scene that drew them, and memory freed in between goes back to
+// the system: after the first frame (the start-up's scratch buffers), after each scene change and
+// every half minute of play (decoded clips and pictures come and go).
+class MemoryKeeper {
   public:
-    explicit SceneChangeWatch(const engine::World& world) : scene_(world.sceneName()) {}
+    explicit MemoryKeeper(const engine::World& world) : scene_(world.sceneName()) {}
     void afterStep(const engine::World& world) {
-        if (world.sceneName() == scene_) return;
-        scene_ = world.sceneName();
-        engine::Resources::releaseUnused();
+        const double now = world.clock().time();
+        if (world.sceneName() != scene_) {
+            scene_ = world.sceneName();
+            engine::Resources::releaseUnused();
+            trim(now);
+        } else if (now - lastTrim_ >= kTrimSeconds) {
+            trim(now);
+        }
     }
 
   private:
+    static constexpr double kTrimSeconds = 30;
+    void trim(double now) {
+        malloc_trim(0);
+        lastTrim_ = now;
+    }
+
     std::string scene_;
+    double lastTrim_ = -kTrimSeconds;
 };
 
 // Headless: 60 frames per game second, as fast as the machine allows.
 void runHeadless(engine::World& world, const app::Options& options) {
     const long frames =
         options.seconds ? static_cast<long>(*options.seconds / kFrameSeconds + 0.5) : -1;
-    SceneChangeWatch scenes(world);
+    MemoryKeeper memory(world);
     for (long f = 1; (frames < 0 || f < frames) && !g_stop; ++f) {
         world.step(kFrameSeconds);
-        scenes.afterStep(world);
+        memory.afterStep(world);
     }
 }
 
@@ -104,7 +121,7 @@ void runHeadless(engine::World& world, const app::Options& options) {
 void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    SceneChangeWatch scenes(world);
+    MemoryKeeper memory(world);
     bool first = true;
     while (!g_stop) {
         if (!first) {
@@ -114,7 +131,7 @@ void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Opt
                 std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
             last = now;
             world.step(dt);
-            scenes.afterStep(world);
+            memory.afterStep(world);
         }
         first = false;
         window.drawFrame(world);
@@ -125,6 +142,11 @@ void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Opt
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are decoded into large buffers that are freed again (once their texture is made,
+    // or with their scene). A fixed threshold keeps such buffers in their own mappings, so that
+    // freeing one gives its memory back; glibc would otherwise raise the threshold after the
+    // first such free and keep later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string error;
     auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -153,19 +175,6 @@ int main(int argc, char** argv) {
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
     engine::Preferences::open(engine::DataFolder::path());
 
-    // The window first, so the scene is built for the real screen size. Headless runs keep the
-    // 1024 x 768 reference screen and never start SDL video.
-    std::unique_ptr<engine::SdlWindow> window;
-    if (!options->headless) {
-        window = engine::SdlWindow::open(engine::Config::get("app.productName", "Learning Game"),
-                                         engine::Screen::kReferenceWidth,
-                                         engine::Screen::kReferenceHeight, error);
-        if (!window) {
-            std::fprintf(stderr, "cannot open the window: %s (try --headless)\n", error.c_str());
-            return 1;
-        }
-    }
-
     engine::World world;
     if (options->seed) {
         // A seeded run is repeatable: reseeding reads a tick count that follows the game clock.
@@ -180,9 +189,9 @@ int main(int argc, char** argv) {
     world.system<engine::HttpPumpSystem>();
 
     // The sound device is chosen before the first scene is built: the SDL mixer when a window
-    // is open (without a device the game plays on silently), the recording mixer with --headless.
-    // Links leave the app only from a real window; headless runs log them instead.
-    if (window) {
+    // is opened (without a device the game plays on silently), the recording mixer with
+    // --headless. Links leave the app only from a real window; headless runs log them instead.
+    if (!options->headless) {
         engine::Audio::useSdl();
         engine::LinkOpener::setDesktopEnabled(true);
     } else {
@@ -198,11 +207,35 @@ int main(int argc, char** argv) {
     const std::string first = options->scene.value_or(scenes::kFirstScene);
     // Started at the menu, the scripted player walks the menus as a child does.
     if (options->autoplay && !options->scene) shell::MenuTour::start(world);
+
+    std::unique_ptr<engine::SdlWindow> window;
     {
         // The first scene is built and runs its first frame; whatever it could not load stops
         // the start, so a broken installation never starts a game without text or pictures.
         FirstSceneWatch watch;
-        if (!world.loadSceneNow(first)) return fail(2, "unknown scene " + first);
+        bool built = false;
+        if (options->headless) {
+            // Headless runs keep the 1024 x 768 reference screen and never start SDL video.
+            built = world.loadSceneNow(first);
+            if (built) engine::Resources::readPending();
+        } else {
+            // The scene is built for the 1024 x 768 the window asks for while the window opens
+            // (most of that is waiting for the display); nothing else touches the world
+            // meanwhile. A window of another size relayouts when its size is taken over.
+            engine::SdlWindow::setHints();
+            auto building = std::async(std::launch::async, [&world, &first] {
+                const bool ok = world.loadSceneNow(first);
+                if (ok) engine::Resources::readPending();
+                return ok;
+            });
+            window = engine::SdlWindow::open(
+                engine::Config::get("app.productName", "Learning Game"),
+                engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, error);
+            built = building.get();
+            if (!window) return fail(1, "cannot open the window: " + error + " (try --headless)");
+            window->useScreenSize();
+        }
+        if (!built) return fail(2, "unknown scene " + first);
         world.step(kFrameSeconds);
         if (const std::string problem = watch.problem(); !problem.empty()) {
             return fail(1, "the " + first + " scene cannot start: " + problem);

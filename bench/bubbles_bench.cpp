@@ -1,9 +1,12 @@
 // Frame cost of a bubble question in full flow: both streams blowing, a dozen number bubbles and
 // as many effect bubbles in flight, a good bubble popped every second (its splat included), and
-// the draw list collected as the renderer does each frame. A variant adds more splats per frame.
+// the draw list collected as the renderer does each frame. A variant adds more splats per frame;
+// another draws every frame for real with the window's renderer (SDL's software renderer) at a
+// window size.
 //
 // Pictures and the font are read from the build's assets folder ("assets" beside the bench
 // folder, or LG_ASSETS_DIR); without them plain rectangles stand in.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "platform/core/World.h"
 #include "platform/input/CircleCollider2D.h"
 #include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
@@ -27,6 +31,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/render/UiText.h"
+#include "platform/render/sdl/SdlDrawTarget.h"
+#include "scenes/Scenes.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/GameDecider.h"
@@ -52,11 +58,23 @@ void useBuildAssets() {
     }
 }
 
-// The game scene's objects that a bubble question touches, in category 2.
+// The game scene's objects that a bubble question touches, in category 2; or, for the drawn
+// frames, the whole game scene as the game builds it (background, board, mascot, buttons).
 class BubbleScene {
   public:
-    BubbleScene() {
+    enum class Build { BubbleObjects, WholeScene };
+
+    explicit BubbleScene(Build build = Build::BubbleObjects) {
         useBuildAssets();
+        if (build == Build::WholeScene) {
+            engine::Random::seed(2024);
+            scenes::registerAll();
+            shell::MainAppManager::getOrCreate().setLevel(2);
+            world_.loadSceneNow("GameScene");
+            manager_ = world_.find("GameManager");
+            for (int i = 0; i < 50 * 60; ++i) frame(0);
+            return;
+        }
         engine::Random::seed(2024);
         shell::GameRegistry::clear();
         shell::GameRegistry::addFamily(games::bubbleFamily());
@@ -93,7 +111,13 @@ class BubbleScene {
         for (int i = 0; i < 50 * 60; ++i) frame(0);
     }
 
-    ~BubbleScene() { shell::GameRegistry::clear(); }
+    ~BubbleScene() {
+        target_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+        shell::GameRegistry::clear();
+    }
 
     // One frame: a good bubble popped every second through the pointer, `extraSplats` more
     // splats started, the world stepped and the draw list collected.
@@ -115,7 +139,20 @@ class BubbleScene {
             game->startRoutine(shell::ParticleManager::popParticle(at, {0.8f, 0.9f, 1.0f, 1.0f}));
         }
         world_.step(kFrame);
+        if (target_) {
+            engine::SceneRenderer::render(world_, *target_);
+            SDL_RenderPresent(renderer_);
+            return 0;
+        }
         return engine::SceneRenderer::collect(world_).size();
+    }
+
+    // From now on each frame is drawn into a window-sized picture by the software renderer.
+    void drawInto(int width, int height) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        target_ = std::make_unique<engine::SdlDrawTarget>(renderer_, SDL_PIXELFORMAT_XRGB8888);
+        engine::Screen::setSize(width, height);
     }
 
     std::size_t objects() const { return world_.objectCount(); }
@@ -140,6 +177,9 @@ class BubbleScene {
     engine::World world_;
     engine::GameObject* manager_ = nullptr;
     long frames_ = 0;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlDrawTarget> target_;
 };
 
 void BM_BubbleStreamFrame(benchmark::State& state) {
@@ -151,5 +191,22 @@ void BM_BubbleStreamFrame(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(commands);
 }
 BENCHMARK(BM_BubbleStreamFrame)->Arg(0)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The busiest frame, stepped and drawn for real: both streams, a pop every second and eight
+// more splats on screen at all times (eight started every 0.2 s, a splat's lifetime). The whole
+// frame budget, at 1024 x 768 and at 1920 x 1080.
+void BM_BubbleStreamFrameDrawn(benchmark::State& state) {
+    BubbleScene scene(BubbleScene::Build::WholeScene);
+    scene.drawInto(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    long frames = 0;
+    auto next = [&] { return scene.frame(frames++ % 12 == 0 ? 8 : 0); };
+    for (int i = 0; i < 60; ++i) next();
+    for (auto _ : state) next();
+    state.counters["objects"] = static_cast<double>(scene.objects());
+}
+BENCHMARK(BM_BubbleStreamFrameDrawn)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,22 +64,43 @@ std::shared_ptr<Sprite> Resources::loadSprite(std::string_view name) {
     if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
     if (s.missing.count(name)) return nullptr;
 
-    // The build's PNG first; an SVG is drawn here when no PNG stands beside it.
+    // The build's PNG first, read when first drawn: only its header now. An SVG (when no PNG
+    // stands beside it) is drawn here at once.
     const std::string base = path("pictures/") + std::string(name);
     std::string error;
-    for (const char* extension : {".png", ".svg"}) {
-        const std::string file = base + extension;
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) continue;
-        if (auto image = PictureFile::read(file, error)) {
+    std::error_code ec;
+    if (const std::string png = base + ".png"; std::filesystem::exists(png, ec)) {
+        int width = 0;
+        int height = 0;
+        if (PictureFile::readPngSize(png, width, height, error)) {
+            auto reported = std::make_shared<bool>(false);
+            auto reload = [png, nameText = std::string(name), reported]() {
+                std::string why;
+                auto image = PictureFile::read(png, why);
+                if (!image && !*reported) {
+                    *reported = true;
+                    Log::write("picture damaged: " + nameText + " (" + why + ")");
+                }
+                return image;
+            };
+            if (auto sprite = Sprite::deferred(std::string(name), width, height, reload)) {
+                s.sprites.emplace(std::string(name), sprite);
+                return sprite;
+            }
+        }
+    } else if (const std::string svg = base + ".svg"; std::filesystem::exists(svg, ec)) {
+        if (auto image = PictureFile::read(svg, error)) {
             auto sprite = Sprite::fromImage(std::string(name), std::move(*image));
             if (sprite) {
+                sprite->setReload([svg]() {
+                    std::string ignored;
+                    return PictureFile::read(svg, ignored);
+                });
                 s.sprites.emplace(std::string(name), sprite);
                 return sprite;
             }
             error = "empty picture";
         }
-        break;
     }
     s.missing.emplace(name);
     Log::write((error.empty() ? "picture missing: " : "picture damaged: ") + std::string(name) +
@@ -104,6 +125,12 @@ std::size_t Resources::releaseUnused() {
         }
     }
     return released;
+}
+
+void Resources::readPending() {
+    for (auto& [name, sprite] : store().sprites) {
+        if (!sprite->holdsPixels()) sprite->image();
+    }
 }
 
 std::size_t Resources::cachedCount() {

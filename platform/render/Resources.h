@@ -26,14 +26,18 @@ class Resources {
     static std::string path(std::string_view relative);
 
     // The picture "NAME" from pictures/NAME.png or pictures/NAME.svg ("ui/button-play").
-    // Loaded on first use and shared. A missing or damaged picture is null, with one log line
-    // for each name ("picture missing: NAME" or "picture damaged: NAME (why)").
+    // Loaded on first use and shared; a PNG's pixels are read when the picture is first drawn.
+    // A missing picture is null, with one log line for each name ("picture missing: NAME"); a
+    // damaged one is null, or logged when its pixels are read ("picture damaged: NAME (why)").
     static std::shared_ptr<Sprite> loadSprite(std::string_view name);
     static void clearCache();
     // Drops the pictures that nothing but this cache holds (after a scene change); returns how
     // many. A later loadSprite reads such a picture again.
     static std::size_t releaseUnused();
     static std::size_t cachedCount();
+    // Reads now the pixels of every cached picture not yet read (the first scene's, while the
+    // window opens), so that a damaged one is logged now.
+    static void readPending();
 
     // The game's font file.
     static std::string fontPath();

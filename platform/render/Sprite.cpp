@@ -26,6 +26,33 @@ std::shared_ptr<Sprite> Sprite::fromImage(std::string name, RgbaImage image, Vec
     return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::move(image), pivot));
 }
 
+std::shared_ptr<Sprite> Sprite::deferred(std::string name, int width, int height, Reload reload,
+                                         Vec2 pivot) {
+    if (width <= 0 || height <= 0 || !reload) return nullptr;
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), std::move(image), pivot));
+    sprite->reload_ = std::move(reload);
+    return sprite;
+}
+
+const RgbaImage& Sprite::image() const {
+    if (image_.rgba.empty() && reload_) {
+        if (auto again = reload_();
+            again && again->width == image_.width && again->height == image_.height &&
+            again->rgba.size() == static_cast<std::size_t>(image_.width) *
+                                      static_cast<std::size_t>(image_.height) * 4u) {
+            image_.rgba = std::move(again->rgba);
+        }
+    }
+    return image_;
+}
+
+void Sprite::releasePixels() const {
+    if (reload_) std::vector<std::uint8_t>().swap(image_.rgba);
+}
+
 std::shared_ptr<Sprite> Sprite::solid(std::string name, int width, int height, Color color) {
     if (width <= 0 || height <= 0) return nullptr;
     RgbaImage image;

@@ -6,9 +6,12 @@
 // right; it is the centre unless said otherwise.
 //
 // Sprites are immutable and shared (std::shared_ptr); backends cache one texture per sprite,
-// keyed by id().
+// keyed by id(). A sprite read from a file can let go of its pixels once a backend holds them
+// in a texture (releasePixels); image() then reads the file again when they are needed.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,15 @@ class Sprite {
     // A plain rectangle of one colour.
     static std::shared_ptr<Sprite> solid(std::string name, int width, int height, Color color);
 
+    // Gives the pixels again after releasePixels() (a picture file read anew). A reload whose
+    // size differs from the sprite's is not used.
+    using Reload = std::function<std::optional<RgbaImage>()>;
+    // A sprite of a known size whose pixels are read by `reload` when first needed (a picture
+    // file whose header was read). Null for an empty size.
+    static std::shared_ptr<Sprite> deferred(std::string name, int width, int height, Reload reload,
+                                            Vec2 pivot = {0.5f, 0.5f});
+    void setReload(Reload reload) { reload_ = std::move(reload); }
+
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
@@ -40,7 +52,13 @@ class Sprite {
                 static_cast<float>(image_.height) / kPixelsPerUnit};
     }
     Vec2 pivot() const { return pivot_; }
-    const RgbaImage& image() const { return image_; }
+    // The pixels; read again when they were released. Empty pixels (rgba.size() == 0) when
+    // that fails.
+    const RgbaImage& image() const;
+    // Drops the pixels when they can be read again (a sprite made with a reload); a sprite
+    // without one keeps them.
+    void releasePixels() const;
+    bool holdsPixels() const { return !image_.rgba.empty(); }
     // Unique for the run; never reused.
     std::uint64_t id() const { return id_; }
 
@@ -48,7 +66,8 @@ class Sprite {
     Sprite(std::string name, RgbaImage image, Vec2 pivot);
 
     std::string name_;
-    RgbaImage image_;
+    mutable RgbaImage image_;
+    Reload reload_;
     Vec2 pivot_;
     std::uint64_t id_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <mutex>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -22,17 +23,25 @@ constexpr SteadyClock::duration kFrameInterval =
 
 }  // namespace
 
+void SdlWindow::setHints() {
+    // Once: setting a hint again frees its old text, which another thread may be reading.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // One pointer: touches are handled as fingers, never doubled as mouse events or back.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SDL's software renderer draws a frame of this game well within its budget, starts in a
+        // fraction of the time a GL context takes and needs no GPU driver in memory. The window's
+        // surface is then plain shared memory, not a texture of another, accelerated renderer.
+        // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    });
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
                                            std::string& error) {
-    // One pointer: touches are handled as fingers, never doubled as mouse events or back.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // SDL's software renderer draws a frame of this game well within its budget, starts in a
-    // fraction of the time a GL context takes and needs no GPU driver in memory. The window's
-    // surface is then plain shared memory, not a texture of another, accelerated renderer.
-    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    setHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -53,9 +62,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         Log::write(std::string("window: renderer ") + info.name);
     }
-    w->target_ = std::make_unique<SdlDrawTarget>(w->renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(w->window_);
+    w->target_ = std::make_unique<SdlDrawTarget>(
+        w->renderer_, surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN});
     SDL_StartTextInput();
-    w->updateScreenSize();
     return w;
 }
 
@@ -64,6 +74,10 @@ SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::useScreenSize() {
+    updateScreenSize();
 }
 
 void SdlWindow::updateScreenSize() {

@@ -25,9 +25,15 @@ class World;
 
 class SdlWindow {
   public:
-    // Starts the SDL video subsystem and opens the window. Null (with `error`) on failure.
+    // Starts the SDL video subsystem and opens the window. Null (with `error`) on failure. It
+    // touches no engine state, so the first scene can be built on another thread meanwhile;
+    // useScreenSize() then makes the window's size the Screen's.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
                                            std::string& error);
+    void useScreenSize();
+    // The SDL hints the window is opened with (open() sets them too); call before other threads
+    // use SDL.
+    static void setHints();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

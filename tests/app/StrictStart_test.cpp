@@ -111,6 +111,16 @@ TEST_F(StrictStartTest, RefusesToStartWithoutTheAssetsFontOrAPictureOfTheFirstSc
     fs::remove_all(dir_ / "assets");
     expectRefused(run({"--assets", assetsWithout("audio/music/loop.wav")}), 1, "audio/music/loop");
 
+    // A picture of the first scene cut short is refused as a missing one is.
+    fs::remove_all(dir_ / "assets");
+    {
+        const std::string cut = assetsWithout("pictures/ui/background.png");
+        std::ifstream in(LG_BINARY_DIR "/assets/pictures/ui/background.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        write("assets/pictures/ui/background.png", bytes.substr(0, bytes.size() / 2));
+        expectRefused(run({"--assets", cut}), 1, "picture damaged: ui/background");
+    }
+
     // A damaged font is refused as a missing one is.
     fs::remove_all(dir_ / "assets");
     const std::string assets = assetsWithout("fonts/game.ttf");

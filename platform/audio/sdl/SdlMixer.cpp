@@ -14,16 +14,14 @@ namespace engine {
 namespace {
 
 // Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is loaded without
-// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz). Mixed in
-// mono floats a decoded clip takes as much memory as in 16-bit stereo, and SDL spreads the mix
-// over the device's speakers.
+// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz stereo).
+// Mixed in mono floats a decoded clip takes as much memory as in 16-bit stereo, and SDL turns
+// the mix into what the sound card plays.
 constexpr int kFrequency = 22050;
 constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 512;
 constexpr int kInitialChannels = 16;
 constexpr int kChannelGrowth = 8;
-// Decoded clips kept for playing again (the music loop alone is about 2.5 MiB).
-constexpr std::size_t kChunkBudgetBytes = 6u << 20;
 
 // Runs on SDL's audio thread after the channels are mixed, before the block goes to the device.
 void limitMix(void* limiter, Uint8* stream, int bytes) {
@@ -117,22 +115,30 @@ Mix_Chunk* SdlMixer::chunkFor(const AudioClip& clip) {
 }
 
 void SdlMixer::trimChunks() {
-    while (chunkBytes_ > kChunkBudgetBytes) {
-        auto oldest = chunks_.end();
-        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
-            Mix_Chunk* chunk = it->second.chunk;
-            if (!chunk || it->second.lastUse == uses_) continue;
-            bool sounding = false;
-            for (const auto& [source, channel] : channels_) {
-                if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) sounding = true;
-            }
-            if (sounding) continue;
-            if (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+    // What is sounding now, and the clip just asked for, stay; of the rest, the ones played
+    // longest ago go until the rest fit.
+    std::vector<std::map<std::string, Decoded>::iterator> idle;
+    std::size_t idleBytes = 0;
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+        Mix_Chunk* chunk = it->second.chunk;
+        if (!chunk || it->second.lastUse == uses_) continue;
+        bool sounding = false;
+        for (const auto& [source, channel] : channels_) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) sounding = true;
         }
-        if (oldest == chunks_.end()) return;
-        chunkBytes_ -= oldest->second.chunk->alen;
-        Mix_FreeChunk(oldest->second.chunk);
-        chunks_.erase(oldest);
+        if (sounding) continue;
+        idle.push_back(it);
+        idleBytes += chunk->alen;
+    }
+    if (idleBytes <= kIdleChunkBudgetBytes) return;
+    std::sort(idle.begin(), idle.end(),
+              [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : idle) {
+        if (idleBytes <= kIdleChunkBudgetBytes) break;
+        idleBytes -= it->second.chunk->alen;
+        chunkBytes_ -= it->second.chunk->alen;
+        Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
-// clip file. Decoded clips are kept while they fit a few MiB; past that the ones played longest
-// ago and not sounding are freed (and decoded again when played again). Made by Audio::useSdl().
+// clip file. Decoded clips not sounding are kept while they fit a MiB; past that the ones played
+// longest ago are freed (and decoded again when played again). Made by Audio::useSdl().
 // The channels are mixed in floats and the sum goes through a PeakLimiter, so overlapping
 // sounds never clip.
 #include <cstddef>
@@ -21,6 +21,10 @@ class PeakLimiter;
 
 class SdlMixer : public Mixer {
   public:
+    // Decoded clips kept for playing again besides those sounding (decoding a voice clip again
+    // takes well under a millisecond; the music loop alone is about 2.5 MiB).
+    static constexpr std::size_t kIdleChunkBudgetBytes = 1u << 20;
+
     // Opens the sound device; null, with `error` set, when it cannot.
     static std::unique_ptr<SdlMixer> open(std::string& error);
     ~SdlMixer() override;
@@ -33,6 +37,9 @@ class SdlMixer : public Mixer {
     bool isPlaying(AudioSourceId source) const override;
     void setVolume(AudioSourceId source, float volume) override;
     void release(AudioSourceId source) override;
+
+    // The bytes of the decoded clips held now.
+    std::size_t decodedBytes() const { return chunkBytes_; }
 
   private:
     SdlMixer() = default;

@@ -14,6 +14,9 @@ class PictureFile {
   public:
     // Nullopt when the file is missing, cut short or cannot be decoded; `error` then says why.
     static std::optional<RgbaImage> read(const std::string& path, std::string& error);
+    // The size of a PNG picture from its header, without decoding it; false (with `error`) when
+    // the file is missing or not a PNG.
+    static bool readPngSize(const std::string& path, int& width, int& height, std::string& error);
     // Writes `image` as a PNG file; false, with `error`, when any part of it cannot be written
     // (a full disk included).
     static bool writePng(const RgbaImage& image, const std::string& path, std::string& error);

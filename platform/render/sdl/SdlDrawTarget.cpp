@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/sdl/TtfFonts.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int kMaxTextPixels = 512;
 constexpr float kMaxTextureSide = 4096.0f;
+// Turned pictures up to this size on screen are drawn from turned copies, at this step.
+constexpr float kMaxSmallTurnedSide = 64.0f;
+constexpr float kTurnStepDegrees = 10.0f;
+constexpr float kPi = 3.14159265358979f;
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -30,25 +36,104 @@ void evict(Map& map, std::uint64_t frame, std::uint64_t keep) {
     }
 }
 
+// A streaming texture of `format` filled from `pixels` (of `sourceFormat`, rows `pitch` apart).
+SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, int width, int height,
+                         Uint32 sourceFormat, const void* pixels, int pitch) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!t) return nullptr;
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(t, nullptr, &out, &outPitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    int converted = 0;
+    if (sourceFormat == SDL_PIXELFORMAT_RGBA32 &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
+        // Red and blue change places; a loop the compiler turns into vector code, several times
+        // faster than SDL's general converter on the first frame's pictures.
+        for (int y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) +
+                                                 static_cast<std::ptrdiff_t>(y) * outPitch);
+            for (int x = 0; x < width; ++x) {
+                const Uint32 v = from[x];  // bytes R, G, B, A: 0xAABBGGRR
+                to[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+            }
+        }
+    } else {
+        converted =
+            SDL_ConvertPixels(width, height, sourceFormat, pixels, pitch, format, out, outPitch);
+    }
+    SDL_UnlockTexture(t);
+    if (converted != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
 }  // namespace
 
-SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, Uint32 targetFormat) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        software_ = true;
+        // The layout of the window's own pixels (with alpha), for SDL's fastest blender.
+        textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+        opaqueFormat_ = textureFormat_;
+        if (targetFormat == SDL_PIXELFORMAT_RGB888 || targetFormat == SDL_PIXELFORMAT_ARGB8888) {
+            opaqueFormat_ = targetFormat;
+        }
+    }
+}
 
 SdlDrawTarget::~SdlDrawTarget() {
+    for (auto& [key, c] : scaled_) SDL_DestroyTexture(c.texture);
     for (auto& [id, c] : sprites_) SDL_DestroyTexture(c.texture);
     for (auto& [key, c] : texts_) SDL_DestroyTexture(c.texture);
 }
 
-void SdlDrawTarget::begin(int, int, Color background) {
+void SdlDrawTarget::begin(int width, int height, Color background) {
     ++frame_;
+    width_ = width;
+    height_ = height;
+    background_ = {byte(background.r), byte(background.g), byte(background.b), byte(background.a)};
+    clearPending_ = true;
+}
+
+void SdlDrawTarget::clearAround(const SDL_Rect* covered) {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
-                           byte(background.a));
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_Rect keep;
+    if (!covered || !SDL_IntersectRect(covered, &all, &keep)) {
+        SDL_RenderClear(renderer_);
+    } else {
+        const SDL_Rect bands[4] = {
+            {0, 0, width_, keep.y},
+            {0, keep.y + keep.h, width_, height_ - keep.y - keep.h},
+            {0, keep.y, keep.x, keep.h},
+            {keep.x + keep.w, keep.y, width_ - keep.x - keep.w, keep.h},
+        };
+        for (const SDL_Rect& band : bands) {
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawTarget::end() {
+    clearAround(nullptr);
+    // Scaled copies first: a copy never outlives the picture it was made from, whose texture
+    // address may be reused.
+    evict(scaled_, frame_, kKeepScaledFrames);
     evict(sprites_, frame_, kKeepFrames);
     evict(texts_, frame_, kKeepFrames);
 }
@@ -57,7 +142,7 @@ void SdlDrawTarget::draw(const DrawCommand& command) {
     switch (command.kind) {
         case DrawKind::Sprite:
             if (command.sprite) {
-                if (SDL_Texture* t = spriteTexture(*command.sprite)) {
+                if (const Cached* t = spriteTexture(*command.sprite)) {
                     drawQuad(t, command.quad, command.color);
                 }
             }
@@ -71,7 +156,7 @@ void SdlDrawTarget::draw(const DrawCommand& command) {
                 pixels = std::max(1, static_cast<int>(static_cast<float>(pixels) * kMaxTextureSide /
                                                       top.length()));
             }
-            if (SDL_Texture* t = textTexture(command.text, pixels)) {
+            if (const Cached* t = textTexture(command.text, pixels)) {
                 drawQuad(t, command.quad, command.color);
             }
             break;
@@ -82,51 +167,313 @@ void SdlDrawTarget::draw(const DrawCommand& command) {
     }
 }
 
-SDL_Texture* SdlDrawTarget::spriteTexture(const Sprite& sprite) {
+const SdlDrawTarget::Cached* SdlDrawTarget::spriteTexture(const Sprite& sprite) {
     auto it = sprites_.find(sprite.id());
     if (it != sprites_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     const RgbaImage& image = sprite.image();
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height);
+    if (image.rgba.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+        if (failed_.insert(sprite.id()).second) {
+            Log::write("draw: the pixels of " + sprite.name() + " cannot be read again");
+        }
+        return nullptr;
+    }
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    const Uint32 format = opaque ? opaqueFormat_ : textureFormat_;
+    SDL_Texture* t = makeTexture(renderer_, format, image.width, image.height,
+                                 SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
     if (!t) {
         Log::write("draw: no texture for " + sprite.name() + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    sprites_.emplace(sprite.id(), Cached{t, frame_});
-    return t;
+    // The texture holds the pixels now; a sprite that can read them again lets go of its own.
+    const Cached* cached =
+        &sprites_.emplace(sprite.id(), Cached{t, frame_, opaque, image.width, image.height, format})
+             .first->second;
+    sprite.releasePixels();
+    return cached;
 }
 
-SDL_Texture* SdlDrawTarget::textTexture(const std::string& text, int pixels) {
+const SdlDrawTarget::Cached* SdlDrawTarget::textTexture(const std::string& text, int pixels) {
     std::string key = std::to_string(pixels);
     key += '\n';
     key += text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     TTF_Font* font = TtfFonts::get(pixels);
     if (!font) return nullptr;
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = nullptr;
+    if (SDL_LockSurface(surface) == 0) {
+        t = makeTexture(renderer_, textureFormat_, surface->w, surface->h, surface->format->format,
+                        surface->pixels, surface->pitch);
+        SDL_UnlockSurface(surface);
+    }
+    const int w = surface->w;
+    const int h = surface->h;
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    texts_.emplace(std::move(key), Cached{t, frame_});
-    return t;
+    return &texts_.emplace(std::move(key), Cached{t, frame_, false, w, h, textureFormat_})
+                .first->second;
 }
 
-void SdlDrawTarget::drawQuad(SDL_Texture* texture, const ScreenQuad& quad, Color color) {
+const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, int width,
+                                                         int height, SDL_Color& wanted) {
+    // An opaque picture keeps no alpha to bake into: its alpha stays with the draw.
+    SDL_Color tint = wanted;
+    if (source.opaque) tint.a = 255;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool resized = width != source.width || height != source.height;
+    if (!software_ || (!tinted && !resized) || width > static_cast<int>(kMaxTextureSide) ||
+        height > static_cast<int>(kMaxTextureSide)) {
+        return &source;
+    }
+    const SDL_Color left{255, 255, 255, wanted.a == tint.a ? Uint8{255} : wanted.a};
+    const Uint32 packed = (static_cast<Uint32>(tint.r) << 24) |
+                          (static_cast<Uint32>(tint.g) << 16) | (static_cast<Uint32>(tint.b) << 8) |
+                          tint.a;
+    const ScaledKey key{source.texture, width, height, 0, packed};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        wanted = left;
+        return &it->second;
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, source.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!t) return &source;
+    void* from = nullptr;
+    int fromPitch = 0;
+    void* to = nullptr;
+    int toPitch = 0;
+    bool made = false;
+    if (SDL_LockTexture(source.texture, nullptr, &from, &fromPitch) == 0) {
+        if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+            SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, source.width, source.height,
+                                                                32, fromPitch, source.format);
+            SDL_Surface* b =
+                SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, source.format);
+            if (a && b) {
+                made = resized ? SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0
+                               : SDL_ConvertPixels(width, height, source.format, from, fromPitch,
+                                                   source.format, to, toPitch) == 0;
+            }
+            SDL_FreeSurface(a);
+            SDL_FreeSurface(b);
+            if (made && tinted) {
+                // Both layouts keep blue in the low byte and alpha (or nothing) in the high one.
+                const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
+                for (int y = 0; y < height; ++y) {
+                    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(to) +
+                                                          static_cast<std::ptrdiff_t>(y) * toPitch);
+                    for (int x = 0; x < width; ++x) {
+                        Uint32 v = row[x];
+                        Uint32 out = 0;
+                        for (int ch = 0; ch < 4; ++ch) {
+                            const Uint32 value = (v >> (8 * ch)) & 0xffu;
+                            out |= ((value * m[ch] + 127u) / 255u) << (8 * ch);
+                        }
+                        row[x] = out;
+                    }
+                }
+            }
+            SDL_UnlockTexture(t);
+        }
+        SDL_UnlockTexture(source.texture);
+    }
+    if (!made) {
+        SDL_DestroyTexture(t);
+        return &source;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    wanted = left;
+    return &scaled_.emplace(key, Cached{t, frame_, source.opaque, width, height, source.format})
+                .first->second;
+}
+
+bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad, SDL_Color c) {
+    const Vec2* k = quad.corner;
+    const Vec2 across = k[1] - k[0];
+    const Vec2 down = k[3] - k[0];
+    const float a = across.length();
+    const float b = down.length();
+    if (!software_ || a > kMaxSmallTurnedSide || b > kMaxSmallTurnedSide || a < 1 || b < 1) {
+        return false;
+    }
+    const float cross = across.x * down.y - across.y * down.x;
+    const bool mirrored = cross < 0;
+    const float degrees = std::atan2(across.y, across.x) * 180.0f / kPi;
+    const int steps = static_cast<int>(360.0f / kTurnStepDegrees);
+    int turn = static_cast<int>(std::lround(degrees / kTurnStepDegrees)) % steps;
+    if (turn < 0) turn += steps;
+    const int width = static_cast<int>(std::lround(a));
+    const int height = static_cast<int>(std::lround(b));
+    const float angle = static_cast<float>(turn) * kTurnStepDegrees * kPi / 180.0f;
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
+    // The turned picture's box, in whole pixels.
+    const int boxW = static_cast<int>(std::ceil(std::fabs(cs) * a + std::fabs(sn) * b)) + 1;
+    const int boxH = static_cast<int>(std::ceil(std::fabs(sn) * a + std::fabs(cs) * b)) + 1;
+    // The colour is baked into the copy; the alpha, which fades from frame to frame, is not.
+    const Uint32 packed = (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
+                          (static_cast<Uint32>(c.b) << 8) | 0xffu;
+    const ScaledKey key{source.texture, width, height, mirrored ? -1 - turn : 1 + turn, packed};
+    const float tint[4] = {static_cast<float>(c.b) / 255.0f, static_cast<float>(c.g) / 255.0f,
+                           static_cast<float>(c.r) / 255.0f, 1.0f};
+
+    const Cached* shown = nullptr;
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        shown = &it->second;
+    } else {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, boxW, boxH);
+        if (!t) return false;
+        void* from = nullptr;
+        int fromPitch = 0;
+        void* to = nullptr;
+        int toPitch = 0;
+        bool made = false;
+        if (SDL_LockTexture(source.texture, nullptr, &from, &fromPitch) == 0) {
+            if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+                // Each pixel of the box, back into the picture: straight along the turned edges,
+                // sampled between the four nearest pixels, weighted by their alpha.
+                const auto* src = static_cast<const std::uint8_t*>(from);
+                const float su = static_cast<float>(source.width) / a;
+                const float sv = static_cast<float>(source.height) / b;
+                const float side = mirrored ? -1.0f : 1.0f;
+                // Picture coordinates (u, v) of a box pixel are affine in its column: start of
+                // the row plus a step per column.
+                const float du = cs * su;
+                const float dv = -side * sn * sv;
+                for (int y = 0; y < boxH; ++y) {
+                    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(to) +
+                                                          static_cast<std::ptrdiff_t>(y) * toPitch);
+                    const float dx0 = 0.5f - static_cast<float>(boxW) / 2;
+                    const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(boxH) / 2;
+                    float u = (dx0 * cs + dy * sn + a / 2) * su - 0.5f;
+                    float v = (side * (-dx0 * sn + dy * cs) + b / 2) * sv - 0.5f;
+                    for (int x = 0; x < boxW; ++x, u += du, v += dv) {
+                        const int u0 = static_cast<int>(std::floor(u));
+                        const int v0 = static_cast<int>(std::floor(v));
+                        Uint32 out = 0;
+                        if (u0 >= -1 && v0 >= -1 && u0 < source.width && v0 < source.height) {
+                            const float fu = u - static_cast<float>(u0);
+                            const float fv = v - static_cast<float>(v0);
+                            float acc[4] = {0, 0, 0, 0};  // B, G, R weighted by alpha; alpha
+                            const float weights[4] = {(1 - fu) * (1 - fv), fu * (1 - fv),
+                                                      (1 - fu) * fv, fu * fv};
+                            for (int tap = 0; tap < 4; ++tap) {
+                                const int tx = u0 + (tap & 1);
+                                const int ty = v0 + (tap >> 1);
+                                if (tx < 0 || ty < 0 || tx >= source.width || ty >= source.height) {
+                                    continue;
+                                }
+                                const Uint32 value = *reinterpret_cast<const Uint32*>(
+                                    src + static_cast<std::ptrdiff_t>(ty) * fromPitch + tx * 4);
+                                const float alpha = static_cast<float>(value >> 24) * weights[tap];
+                                acc[0] += static_cast<float>(value & 0xff) * alpha;
+                                acc[1] += static_cast<float>((value >> 8) & 0xff) * alpha;
+                                acc[2] += static_cast<float>((value >> 16) & 0xff) * alpha;
+                                acc[3] += alpha;
+                            }
+                            if (acc[3] > 0.5f) {
+                                const float inverse = 1.0f / acc[3];
+                                auto channel = [&](float sum, float scale) {
+                                    return static_cast<Uint32>(
+                                        std::clamp(sum * inverse * scale, 0.0f, 255.0f));
+                                };
+                                out = (static_cast<Uint32>(std::min(acc[3], 255.0f)) << 24) |
+                                      (channel(acc[2], tint[2]) << 16) |
+                                      (channel(acc[1], tint[1]) << 8) | channel(acc[0], tint[0]);
+                            }
+                        }
+                        row[x] = out;
+                    }
+                }
+                made = true;
+                SDL_UnlockTexture(t);
+            }
+            SDL_UnlockTexture(source.texture);
+        }
+        if (!made) {
+            SDL_DestroyTexture(t);
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        shown = &scaled_.emplace(key, Cached{t, frame_, false, boxW, boxH, source.format})
+                     .first->second;
+    }
+    const Vec2 centre = (k[0] + k[2]) * 0.5f;
+    const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(boxW) / 2)),
+                       static_cast<int>(std::lround(centre.y - static_cast<float>(boxH) / 2)), boxW,
+                       boxH};
+    SDL_SetTextureColorMod(shown->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shown->texture, c.a);
+    SDL_RenderCopy(renderer_, shown->texture, nullptr, &dst);
+    return true;
+}
+
+void SdlDrawTarget::drawQuad(const Cached* texture, const ScreenQuad& quad, Color color) {
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    const Vec2* k = quad.corner;
+    constexpr float kEpsilon = 0.01f;
+    const bool upright =
+        std::fabs(k[0].y - k[1].y) < kEpsilon && std::fabs(k[2].y - k[3].y) < kEpsilon &&
+        std::fabs(k[0].x - k[3].x) < kEpsilon && std::fabs(k[1].x - k[2].x) < kEpsilon;
+    if (upright) {
+        // Whole pixels, so that a picture at its own size is blended without scaling.
+        const int x0 = static_cast<int>(std::lround(std::min(k[0].x, k[1].x)));
+        const int x1 = static_cast<int>(std::lround(std::max(k[0].x, k[1].x)));
+        const int y0 = static_cast<int>(std::lround(std::min(k[0].y, k[3].y)));
+        const int y1 = static_cast<int>(std::lround(std::max(k[0].y, k[3].y)));
+        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (!texture) {
+            clearAround(nullptr);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &dst);
+            return;
+        }
+        SDL_Color mod = c;
+        const Cached* shown = shownTexture(*texture, dst.w, dst.h, mod);
+        const bool covers = shown->opaque && mod.a == 255;
+        // The first picture of a frame is mostly an opaque background: the frame is cleared only
+        // around it.
+        clearAround(covers ? &dst : nullptr);
+        SDL_SetTextureBlendMode(shown->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(shown->texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(shown->texture, mod.a);
+        int flip = SDL_FLIP_NONE;
+        if (k[1].x < k[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (k[3].y < k[0].y) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, shown->texture, nullptr, &dst);
+        } else {
+            SDL_RenderCopyEx(renderer_, shown->texture, nullptr, &dst, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    clearAround(nullptr);
+    if (texture && texture->format == SDL_PIXELFORMAT_ARGB8888 &&
+        drawSmallTurned(*texture, quad, c)) {
+        return;
+    }
+    SDL_Texture* t = texture ? texture->texture : nullptr;
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
     static const SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -135,7 +482,7 @@ void SdlDrawTarget::drawQuad(SDL_Texture* texture, const ScreenQuad& quad, Color
         v[i].tex_coord = kUv[i];
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer_, t, v, 4, kIndices, 6);
 }
 
 }  // namespace engine

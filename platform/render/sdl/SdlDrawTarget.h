@@ -1,14 +1,25 @@
 #pragma once
-// Draws the scene renderer's commands through an SDL_Renderer: the window's (vsync) or a
-// software renderer on a surface (screenshots; needs no window and no video subsystem).
-// Pictures and lines of text become textures, cached per sprite and per (text, pixel size) and
-// dropped when they have not been drawn for a few seconds of frames. Text is rendered in white
-// with the game font at the em it is shown at and tinted by the command's colour.
+// Draws the scene renderer's commands through an SDL_Renderer: the window's or a software
+// renderer on a surface (screenshots; needs no window and no video subsystem). Pictures and lines
+// of text become textures, cached per sprite and per (text, pixel size) and dropped when they
+// have not been drawn for a few seconds of frames. Text is rendered in white with the game font
+// at the em it is shown at and tinted by the command's colour.
+//
+// SDL's software renderer blends a picture fast only when it need not scale or tint it: scaling
+// with smooth filtering goes through two scratch pictures on every draw, and tinting takes a
+// slow path. So, on a software renderer, a picture shown upright at another size than its own,
+// or tinted, is drawn from a copy made once at that size and tint, in whole pixels; copies not
+// drawn in the last frames are dropped. A small turned picture
+// (a particle) is likewise drawn from a copy turned here, in steps of a few degrees, since SDL's
+// triangle rasteriser costs more per call than such a picture has pixels; larger turned pictures
+// go through the rasteriser. Pictures without any transparent pixel are kept in the target's own
+// pixel layout and copied without blending.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/DrawTarget.h"
 
@@ -18,9 +29,13 @@ class SdlDrawTarget : public DrawTarget {
   public:
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kKeepFrames = 180;
+    // Frames a scaled copy may go undrawn before it is dropped (sizes that change every frame,
+    // in a tween, make a new copy each frame).
+    static constexpr std::uint64_t kKeepScaledFrames = 2;
 
-    // The renderer is not owned and must outlive this target.
-    explicit SdlDrawTarget(SDL_Renderer* renderer);
+    // The renderer is not owned and must outlive this target. `targetFormat` is the pixel
+    // layout of what it draws into, when known (the window's surface).
+    explicit SdlDrawTarget(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~SdlDrawTarget() override;
     SdlDrawTarget(const SdlDrawTarget&) = delete;
     SdlDrawTarget& operator=(const SdlDrawTarget&) = delete;
@@ -30,22 +45,63 @@ class SdlDrawTarget : public DrawTarget {
     // Drops stale textures; presenting is the caller's.
     void end() override;
 
-    std::size_t cachedTextureCount() const { return sprites_.size() + texts_.size(); }
+    std::size_t cachedTextureCount() const {
+        return sprites_.size() + texts_.size() + scaled_.size();
+    }
 
   private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        bool opaque = false;
+        int width = 0;
+        int height = 0;
+        Uint32 format = 0;
+    };
+    // A copy of `source` at width x height pixels, turned by `turn` steps (0 for upright; a
+    // negative step count for a mirrored picture), tinted by `tint` (RGBA, 0xffffffff none).
+    struct ScaledKey {
+        SDL_Texture* source;
+        int width;
+        int height;
+        int turn;
+        Uint32 tint;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const {
+            return std::hash<const void*>()(k.source) ^
+                   (static_cast<std::size_t>(k.width) * 73856093u) ^
+                   (static_cast<std::size_t>(k.height) * 19349663u) ^
+                   (static_cast<std::size_t>(k.turn + 1000) * 83492791u) ^
+                   (static_cast<std::size_t>(k.tint) * 2654435761u);
+        }
     };
 
-    SDL_Texture* spriteTexture(const Sprite& sprite);
-    SDL_Texture* textTexture(const std::string& text, int pixels);
-    void drawQuad(SDL_Texture* texture, const ScreenQuad& quad, Color color);
+    const Cached* spriteTexture(const Sprite& sprite);
+    const Cached* textTexture(const std::string& text, int pixels);
+    // The source at width x height pixels, tinted by `tint`; the source itself when it is shown
+    // as it is. `tint` comes back as what is left for the draw to apply.
+    const Cached* shownTexture(const Cached& source, int width, int height, SDL_Color& tint);
+    // Draws a small turned picture from a turned copy; false when the quad is not one.
+    bool drawSmallTurned(const Cached& source, const ScreenQuad& quad, SDL_Color color);
+    void drawQuad(const Cached* texture, const ScreenQuad& quad, Color color);
+    // Clears the frame, once, where `covered` (null: nothing) will not be painted over.
+    void clearAround(const SDL_Rect* covered);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    Uint32 textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
     std::uint64_t frame_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    SDL_Color background_{0, 0, 0, 255};
+    bool clearPending_ = false;
     std::unordered_map<std::uint64_t, Cached> sprites_;
     std::unordered_map<std::string, Cached> texts_;
+    std::unordered_map<ScaledKey, Cached, ScaledKeyHash> scaled_;
+    std::unordered_set<std::uint64_t> failed_;  // sprites whose pixels were gone, logged once
 };
 
 }  // namespace engine

@@ -12,14 +12,12 @@
 namespace engine {
 namespace {
 
-// Fonts of sizes no label used for a while are closed when more than this many are open.
-constexpr std::size_t kMaxOpenFonts = 12;
-
+// One open font for drawing and one for measuring, each set to the size asked for: every open
+// font holds its own copy of the font's tables (a few hundred KiB), and a new size costs no more
+// than the glyphs it draws, which a font of that size would draw anew as well.
 struct Fonts {
     std::string path;
-    std::map<std::pair<int, bool>, TTF_Font*> open;
-    std::map<std::pair<int, bool>, std::uint64_t> lastUse;
-    std::uint64_t uses = 0;
+    std::map<bool, std::pair<TTF_Font*, int>> open;  // by forMeasuring: font and its size
     std::set<std::string> reported;
 };
 
@@ -29,9 +27,8 @@ Fonts& fonts() {
 }
 
 void closeFonts(Fonts& f) {
-    for (auto& [key, font] : f.open) TTF_CloseFont(font);
+    for (auto& [measuring, font] : f.open) TTF_CloseFont(font.first);
     f.open.clear();
-    f.lastUse.clear();
 }
 
 }  // namespace
@@ -50,11 +47,13 @@ TTF_Font* TtfFonts::get(int pixelSize, bool forMeasuring) {
         f.path = path;
     }
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    const auto key = std::make_pair(pixelSize, forMeasuring);
-    ++f.uses;
-    if (auto it = f.open.find(key); it != f.open.end()) {
-        f.lastUse[key] = f.uses;
-        return it->second;
+    if (auto it = f.open.find(forMeasuring); it != f.open.end()) {
+        auto& [font, size] = it->second;
+        if (size != pixelSize) {
+            if (TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
+            size = pixelSize;
+        }
+        return font;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
@@ -64,15 +63,7 @@ TTF_Font* TtfFonts::get(int pixelSize, bool forMeasuring) {
         return nullptr;
     }
     TTF_SetFontHinting(font, forMeasuring ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
-    if (f.open.size() >= kMaxOpenFonts) {
-        auto oldest = std::min_element(f.lastUse.begin(), f.lastUse.end(),
-                                       [](auto& a, auto& b) { return a.second < b.second; });
-        TTF_CloseFont(f.open.at(oldest->first));
-        f.open.erase(oldest->first);
-        f.lastUse.erase(oldest);
-    }
-    f.open.emplace(key, font);
-    f.lastUse[key] = f.uses;
+    f.open.emplace(forMeasuring, std::make_pair(font, pixelSize));
     return font;
 }
 

@@ -11,7 +11,8 @@ class TtfFonts {
   public:
     // The font with an em of `pixelSize` pixels (clamped to 1..1024), opened on first use and
     // kept. Null when the font file cannot be read; that is logged once per file.
-    // `forMeasuring` fonts are unhinted, so their widths scale with the size.
+    // `forMeasuring` fonts are unhinted, so their widths scale with the size. The font is valid
+    // until the next call: one open font serves every size, set to the size asked for.
     static TTF_Font* get(int pixelSize, bool forMeasuring = false);
     // Opens the font file once to see that it is a font; false, with `error` naming the file and
     // what is wrong, when it is missing or unreadable.

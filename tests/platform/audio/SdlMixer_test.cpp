@@ -1,6 +1,7 @@
 // The SDL2_mixer backend on SDL's dummy sound driver, and the fallback when no device opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/headless/HeadlessMixer.h"
+#include "platform/audio/sdl/SdlMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -151,6 +153,46 @@ TEST_F(SdlMixerTest, NoDeviceFallsBackToHeadlessWithALogLine) {
     EXPECT_FALSE(Audio::usingSdl());
     EXPECT_EQ(&Audio::mixer(), &HeadlessMixer::get());
     EXPECT_EQ(log.count("sound device could not be opened"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Decoded clips stay within a few MiB however many different clips a long session plays; the
+// one sounding is never freed under it, and a freed clip plays again when asked.
+TEST_F(SdlMixerTest, DecodedClipsStayWithinTheirBudget) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    LogCapture log;
+    if (!Audio::useSdl()) GTEST_SKIP() << "no sound device: " << log.lines().back();
+    auto* mixer = dynamic_cast<SdlMixer*>(&Audio::mixer());
+    ASSERT_NE(mixer, nullptr);
+
+    constexpr int kClips = 24;
+    for (int i = 0; i < kClips; ++i) {
+        writeClip(dir.path(), "audio/questions/q" + std::to_string(i), 5.0);
+    }
+    World world;
+    auto& music = world.createObject("MusicManager").addComponent<AudioSource>();
+    music.setClip(AudioClips::load("audio/music/loop"));
+    music.setLoop(true);
+    music.play();
+    auto& voice = world.createObject("QuestionAudio").addComponent<AudioSource>();
+    std::size_t largest = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kClips; ++i) {
+            voice.setClip(AudioClips::load("audio/questions/q" + std::to_string(i)));
+            voice.play();
+            EXPECT_TRUE(voice.isPlaying()) << i;
+            largest = std::max(largest, mixer->decodedBytes());
+        }
+    }
+    // Held at most: the idle budget, the clip sounding, the loop and the clip just asked for.
+    constexpr std::size_t kClipBytes = 5 * 22050 * 2;  // five seconds as the device holds them
+    EXPECT_GT(largest, SdlMixer::kIdleChunkBudgetBytes) << "the clips are large enough to matter";
+    EXPECT_LE(largest, SdlMixer::kIdleChunkBudgetBytes + 3 * kClipBytes);
+    EXPECT_TRUE(music.isPlaying()) << "the sounding loop was kept";
+    EXPECT_EQ(log.count("could not be decoded"), 0);
 }
 
 }  // namespace

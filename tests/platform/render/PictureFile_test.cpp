@@ -71,10 +71,17 @@ TEST_F(PictureFileTest, APictureCutShortIsRefusedAndLoggedByName) {
 
     engine::Resources::setAssetsFolder(dir_.string());
     engine::LogCapture log;
-    EXPECT_EQ(engine::Resources::loadSprite("b"), nullptr);
+    // A PNG cut short still has its size in its header: it is found damaged when its pixels
+    // are read, as the first scene's are before the game starts.
+    auto cutPng = engine::Resources::loadSprite("b");
+    ASSERT_NE(cutPng, nullptr);
+    EXPECT_EQ(cutPng->pixelWidth(), 40);
+    EXPECT_FALSE(log.contains("picture damaged: b ("));
+    engine::Resources::readPending();
+    EXPECT_TRUE(cutPng->image().rgba.empty());
     EXPECT_EQ(engine::Resources::loadSprite("cut"), nullptr);
     EXPECT_EQ(engine::Resources::loadSprite("absent"), nullptr);
-    EXPECT_TRUE(log.contains("picture damaged: b (")) << log.lines().size();
+    EXPECT_EQ(log.count("picture damaged: b ("), 1) << log.lines().size();
     EXPECT_TRUE(log.contains("picture damaged: cut (")) << log.lines().size();
     EXPECT_TRUE(log.contains("picture missing: absent"));
 }
