@@ -54,7 +54,11 @@ int fail(int status, const std::string& message) {
 
 bool writeScreenshot(engine::World& world, const std::string& path) {
     std::string error;
-    if (engine::Screenshot::write(world, path, error)) return true;
+    // At the screen's size: the window's, or the reference frame's headless.
+    if (engine::Screenshot::write(world, path, error, engine::Screen::width(),
+                                  engine::Screen::height())) {
+        return true;
+    }
     fail(1, "cannot write screenshot " + path + ": " + error);
     return false;
 }

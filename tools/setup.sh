@@ -12,7 +12,7 @@ packages=(
   xdg-utils
   clang libclang-rt-14-dev
   python3
-  libasound2-dev libpng-dev xvfb
+  libasound2-dev libpng-dev xvfb xdotool
 )
 
 missing=()
