@@ -5,7 +5,8 @@
 #                             # build-fuzz/), $corpus (fresh); returns from the script without
 #                             # clang++
 #   fuzz_build NAME SOURCE... [-- EXTRA FLAGS]   # a libFuzzer target $out/NAME with ASan/UBSan
-#   "$out/NAME" -max_total_time="$seconds" ... "$corpus"
+#   "$out/NAME" -max_total_time="$seconds" -timeout=10 ... "$corpus"   # an input that takes
+#                             # more than 10 s is a hang, and a failure
 
 fuzz_start() {
   local name=$1

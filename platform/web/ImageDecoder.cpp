@@ -39,6 +39,21 @@ bool readPngHeader(std::string_view b, Header& h) {
     return true;
 }
 
+// PNG: every chunk whole within the bytes, up to the closing IEND. SDL_image's reader does not
+// report reading past the end, and libpng then inflates the same bytes forever: a cut-off or
+// hostile download must never reach it.
+bool pngChunksWhole(std::string_view b) {
+    std::size_t i = 8;
+    while (i + 12 <= b.size()) {
+        const std::size_t length = bigEndian32(b, i);
+        if (length > b.size() - i - 12) return false;
+        const std::string_view type = b.substr(i + 4, 4);
+        i += 12 + length;
+        if (type == "IEND") return true;
+    }
+    return false;
+}
+
 // JPEG: walk the marker segments up to the first start-of-frame, which holds the size.
 bool readJpegHeader(std::string_view b, Header& h) {
     if (b.size() < 4 || at(b, 0) != 0xFF || at(b, 1) != 0xD8) return false;
@@ -92,6 +107,10 @@ ImageDecodeResult ImageDecoder::decode(std::string_view bytes, int maxWidth, int
     if (tooBig(h.width, h.height)) {
         return refuse("Image of " + std::to_string(h.width) + "x" + std::to_string(h.height) +
                       " exceeds " + std::to_string(maxWidth) + "x" + std::to_string(maxHeight));
+    }
+
+    if (std::strcmp(h.type, "PNG") == 0 && !pngChunksWhole(bytes)) {
+        return refuse("Cannot decode image: a PNG chunk runs past the end");
     }
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/web/HttpClient.h"
@@ -102,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ImageDecoder::kMaxSide, "decode"},
         RefusedCase{"hugePngHeader", &hugePngHeader, ImageDecoder::kMaxSide, "exceeds"},
         RefusedCase{"hugeJpegHeader", &hugeJpegHeader, ImageDecoder::kMaxSide, "exceeds"},
-        RefusedCase{"overCustomCap", [] { return encode(20, 10, false); }, 16, "exceeds"}),
+        RefusedCase{"overCustomCap", [] { return encode(20, 10, false); }, 16, "exceeds"},
+        // A picture the fuzzer found: its data chunk claims more bytes than follow, and the
+        // system's PNG reader then never returns.
+        RefusedCase{"chunkPastTheEnd",
+                    [] {
+                        std::ifstream f(std::string(LG_SOURCE_DIR) +
+                                            "/tests/fixtures/images/idat-past-the-end.png",
+                                        std::ios::binary);
+                        return std::string(std::istreambuf_iterator<char>(f), {});
+                    },
+                    ImageDecoder::kMaxSide, "runs past the end"}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(ImageDecoderTest, DownloadedBodyDecodesOrIsRefused) {
