@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/web/LinkOpener.h"
+
 namespace ads {
 namespace {
 
@@ -140,21 +142,13 @@ bool CrossPromoCatalogue::isStoreLink(std::string_view url) {
         }
         return true;
     };
-    const std::size_t schemeLength =
-        startsWithNoCase("https://") ? 8 : (startsWithNoCase("http://") ? 7 : 0);
-    if (schemeLength == 0) return false;
-    const std::string_view rest = url.substr(schemeLength);
-    const std::size_t hostEnd = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, hostEnd);
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
-        authority.remove_prefix(at + 1);
-    }
-    if (authority.empty() || authority.front() == ':') return false;
+    if (!startsWithNoCase("https://") && !startsWithNoCase("http://")) return false;
     for (char c : url) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F || c == ' ') return false;
     }
-    return true;
+    // The host as the link opener reads it, so a tile never offers a link it would refuse.
+    return engine::LinkOpener::isAllowed(url);
 }
 
 }  // namespace ads

@@ -125,6 +125,7 @@ TEST(CrossPromoCatalogueTest, OnlyWebLinksWithAHostAreStoreLinks) {
         {"https://", false},
         {"https:///path", false},
         {"https://:80/", false},
+        {"https://[example.org/apps/13", false},  // an address opened with "[" and never closed
         {"http:/example.org", false},
         {"https://example.org/a b", false},
         {"https://example.org/\n--arg", false},
