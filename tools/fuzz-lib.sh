@@ -5,8 +5,9 @@
 #                             # build-fuzz/), $corpus (fresh); returns from the script without
 #                             # clang++
 #   fuzz_build NAME SOURCE... [-- EXTRA FLAGS]   # a libFuzzer target $out/NAME with ASan/UBSan
-#   "$out/NAME" -max_total_time="$seconds" -timeout=10 ... "$corpus"   # an input that takes
-#                             # more than 10 s is a hang, and a failure
+#   "$out/NAME" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" ... "$corpus"
+#                             # an input over 10 s is a hang, and a failure; FUZZ_SEED makes a
+#                             # run repeatable (0, the default, draws a seed)
 
 fuzz_start() {
   local name=$1

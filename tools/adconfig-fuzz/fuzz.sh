@@ -14,7 +14,7 @@ fuzz_build fuzz_adconfig tools/adconfig-fuzz/fuzz_adconfig.cpp ads/AdConfigurati
   platform/web/JsonNode.cpp
 
 # The real document is a few hundred bytes; the check refuses anything above 64 KiB unread.
-"$out/fuzz_adconfig" -max_total_time="$seconds" -timeout=10 -max_len=4096 -malloc_limit_mb=64 \
+"$out/fuzz_adconfig" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" -max_len=4096 -malloc_limit_mb=64 \
   -rss_limit_mb=1024 -print_final_stats=1 -dict=<(printf '%s\n' '"update"' '"interstitial"' \
   '"admob"' '"saVideo"' '"saIntertitial"' '"banners"' '"admobBanner"' '"saBanner"' '"True"') \
   "$corpus"

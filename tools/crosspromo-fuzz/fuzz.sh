@@ -15,5 +15,5 @@ fuzz_build fuzz_crosspromo tools/crosspromo-fuzz/fuzz_crosspromo.cpp \
   platform/core/Log.cpp
 
 # A catalogue is a few kilobytes; the parser refuses anything beyond its cap.
-"$out/fuzz_crosspromo" -max_total_time="$seconds" -timeout=10 -max_len=16384 -malloc_limit_mb=64 \
+"$out/fuzz_crosspromo" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" -max_len=16384 -malloc_limit_mb=64 \
   -rss_limit_mb=1024 -print_final_stats=1 "$corpus"

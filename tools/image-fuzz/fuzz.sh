@@ -14,5 +14,5 @@ cp "$root"/tests/fixtures/images/* "$corpus/"
 fuzz_build fuzz_image tools/image-fuzz/fuzz_image.cpp platform/web/ImageDecoder.cpp \
   -- $(pkg-config --cflags --libs sdl2 SDL2_image)
 
-"$out/fuzz_image" -max_total_time="$seconds" -timeout=10 -max_len=65536 -rss_limit_mb=1024 \
+"$out/fuzz_image" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" -max_len=65536 -rss_limit_mb=1024 \
   -print_final_stats=1 "$corpus"

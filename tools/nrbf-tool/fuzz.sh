@@ -14,5 +14,5 @@ fuzz_build fuzz_nrbf tools/nrbf-tool/fuzz_nrbf.cpp \
   platform/storage/AtomicFile.cpp platform/core/Log.cpp platform/core/Config.cpp
 
 # A stream of a few kilobytes never needs more than a few megabytes.
-"$out/fuzz_nrbf" -max_total_time="$seconds" -timeout=10 -max_len=8192 -malloc_limit_mb=32 \
+"$out/fuzz_nrbf" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" -max_len=8192 -malloc_limit_mb=32 \
   -rss_limit_mb=1024 -print_final_stats=1 "$corpus"
