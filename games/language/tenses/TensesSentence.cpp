@@ -7,7 +7,6 @@
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
 #include "shell/AnswerVars.h"
-#include "shell/AudioFx.h"
 #include "shell/NewTouch.h"
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
@@ -126,24 +125,7 @@ void TensesSentence::spinCorrect() {
                 shell::ParticleManager::playParticle("blast", right->transform().position()));
         }
     }
-    shell::QuestionAnswerAudio::playPositiveAudio();
-    shell::AudioFx::playCorrectAudio();
-    mascotYes();
-    closeAfter(kClosingWait, [this] { endQuestion(); });
-    finishQuestion();
-}
-
-void TensesSentence::wrongAnswer() {
-    shell::QuestionAnswerAudio::playNegativeAudio();
-    shell::AudioFx::playWrongAudio();
-    mascotNo();
-}
-
-void TensesSentence::endQuestion() {
-    sendQuestionOver(kAdPoints);
-    showBoard(gameboard_);
-    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
-    askNextQuestion();
+    praiseAndClose();
 }
 
 }  // namespace games

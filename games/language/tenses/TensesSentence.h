@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "shell/QuestionGame.h"
+#include "games/language/tenses/TensesGame.h"
 
 namespace games {
 
-class TensesSentence : public shell::QuestionGame {
+class TensesSentence : public TensesGame {
   public:
     static constexpr std::string_view kClassName = "TensesSentence";
     static constexpr const char* kTapKey = "tensesSentence";
@@ -32,9 +32,7 @@ class TensesSentence : public shell::QuestionGame {
     std::string_view className() const override { return kClassName; }
     void SetupQuestion() override;
     using QuestionGame::spinCorrect;
-    using QuestionGame::wrongAnswer;
     void spinCorrect() override;
-    void wrongAnswer() override;
 
     // Refills the fragment lists of the bank.
     void setSentence();
@@ -51,14 +49,11 @@ class TensesSentence : public shell::QuestionGame {
 
   private:
     void buildQuestion(int row);
-    void endQuestion();
 
-    engine::Ref<engine::GameObject> gameboard_;
     int ranPlace_ = -1;
     int row_ = -1;
     std::string allSentence_;
     std::array<engine::Ref<engine::GameObject>, 4> btn_;  // btn1 .. btn4
-    engine::Ref<engine::GameObject> objGroup_;
     // Slot 28 stays empty.
     std::array<std::vector<std::string>, kRows + 1> sentences_;
     std::array<std::array<std::string, 2>, kRows> answerSentence_;

@@ -8,7 +8,6 @@
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Tween.h"
 #include "shell/AnswerVars.h"
-#include "shell/AudioFx.h"
 #include "shell/NewTouch.h"
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
@@ -136,24 +135,7 @@ void TensesWord::spinCorrect() {
                                                          {"time", kGrowSeconds}});
         startRoutine(shell::ParticleManager::playParticle("blast", right->transform().position()));
     }
-    shell::QuestionAnswerAudio::playPositiveAudio();
-    shell::AudioFx::playCorrectAudio();
-    mascotYes();
-    closeAfter(kClosingWait, [this] { endQuestion(); });
-    finishQuestion();
-}
-
-void TensesWord::wrongAnswer() {
-    shell::QuestionAnswerAudio::playNegativeAudio();
-    shell::AudioFx::playWrongAudio();
-    mascotNo();
-}
-
-void TensesWord::endQuestion() {
-    sendQuestionOver(kAdPoints);
-    showBoard(gameboard_);
-    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
-    askNextQuestion();
+    praiseAndClose();
 }
 
 }  // namespace games

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "shell/QuestionGame.h"
+#include "games/language/tenses/TensesGame.h"
 
 namespace games {
 
-class TensesWord : public shell::QuestionGame {
+class TensesWord : public TensesGame {
   public:
     static constexpr std::string_view kClassName = "TensesWord";
     static constexpr const char* kTapKey = "tensesWord";
@@ -32,9 +32,7 @@ class TensesWord : public shell::QuestionGame {
     std::string_view className() const override { return kClassName; }
     void SetupQuestion() override;
     using QuestionGame::spinCorrect;
-    using QuestionGame::wrongAnswer;
     void spinCorrect() override;
-    void wrongAnswer() override;
 
     void setSentence();
 
@@ -48,13 +46,10 @@ class TensesWord : public shell::QuestionGame {
 
   private:
     void buildQuestion(int row);
-    void endQuestion();
 
-    engine::Ref<engine::GameObject> gameboard_;
     int ranPlace_ = -1;
     int row_ = -1;
     std::array<engine::Ref<engine::GameObject>, 3> btn_;  // btn1 .. btn3
-    engine::Ref<engine::GameObject> objGroup_;
     std::array<std::vector<std::string>, kRows> sentences_;
     std::array<std::array<std::string, 2>, kRows> answerSentence_;
     engine::Ref<engine::GameObject> textQuestion_;
