@@ -23,6 +23,7 @@
 #include "platform/audio/headless/HeadlessMixer.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
+#include "platform/render/DrawnPictures.h"
 #include "platform/render/Resources.h"
 #include "platform/render/sdl/TtfFonts.h"
 #include "platform/sdl/LibraryNoise.h"
@@ -121,25 +122,20 @@ void runHeadless(engine::World& world, const app::Options& options) {
 }
 
 // Windowed: the real clock's frame time (capped), drawn after each step, until the window is
-// closed or the game time given by --seconds has passed.
+// closed or the game time given by --seconds has passed. The first frame is drawn already.
 void runWindowed(engine::World& world, engine::SdlWindow& window, const app::Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     MemoryKeeper memory(world);
-    bool first = true;
-    while (!g_stop) {
-        if (!first) {
-            if (!window.pumpEvents()) break;
-            const auto now = Clock::now();
-            const float dt =
-                std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
-            last = now;
-            world.step(dt);
-            memory.afterStep(world);
-        }
-        first = false;
+    while (!g_stop && !(options.seconds && world.clock().time() >= *options.seconds)) {
+        if (!window.pumpEvents()) break;
+        const auto now = Clock::now();
+        const float dt =
+            std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        world.step(dt);
+        memory.afterStep(world);
         window.drawFrame(world);
-        if (options.seconds && world.clock().time() >= *options.seconds) break;
     }
 }
 
@@ -192,11 +188,12 @@ int main(int argc, char** argv) {
 
     world.system<engine::HttpPumpSystem>();
 
-    // The sound device is chosen before the first scene is built: the SDL mixer when a window
-    // is opened (without a device the game plays on silently), the recording mixer with
-    // --headless. Links leave the app only from a real window; headless runs log them instead.
+    // The mixer is chosen before the first scene is built: the SDL mixer when a window is opened
+    // (its sound device opens once the first frame is shown; without a device the game plays on
+    // silently), the recording mixer with --headless. Links leave the app only from a real
+    // window; headless runs log them instead.
     if (!options->headless) {
-        engine::Audio::useSdl();
+        engine::Audio::prepareSdl();
         engine::LinkOpener::setDesktopEnabled(true);
     } else {
         engine::Audio::useHeadless();
@@ -221,15 +218,23 @@ int main(int argc, char** argv) {
         if (options->headless) {
             // Headless runs keep the 1024 x 768 reference screen and never start SDL video.
             built = world.loadSceneNow(first);
-            if (built) engine::Resources::readPending();
+            if (built) {
+                engine::Resources::readPending();
+                world.step(kFrameSeconds);
+            }
         } else {
             // The scene is built for the 1024 x 768 the window asks for while the window opens
-            // (most of that is waiting for the display); nothing else touches the world
-            // meanwhile. A window of another size relayouts when its size is taken over.
+            // (most of that is waiting for the display), and the pictures its first frame draws
+            // are read; nothing else touches the world meanwhile. A window of another size
+            // relayouts when its size is taken over.
             engine::SdlWindow::setHints();
             auto building = std::async(std::launch::async, [&world, &first] {
                 const bool ok = world.loadSceneNow(first);
-                if (ok) engine::Resources::readPending();
+                if (ok) {
+                    const engine::DrawnPictures drawn(world);
+                    engine::Resources::readPending(
+                        [&drawn](const engine::Sprite& sprite) { return drawn.has(sprite); });
+                }
                 return ok;
             });
             window = engine::SdlWindow::open(
@@ -238,9 +243,17 @@ int main(int argc, char** argv) {
             built = building.get();
             if (!window) return fail(1, "cannot open the window: " + error + " (try --headless)");
             window->useScreenSize();
+            if (built) {
+                world.step(kFrameSeconds);
+                window->drawFrame(world);
+                engine::Audio::openSdlDevice();
+                // The rest of the scene's pictures are checked once the first frame is shown;
+                // those drawn are held by their textures now, and the others let go of their
+                // pixels until they are drawn.
+                engine::Resources::readPending();
+            }
         }
         if (!built) return fail(2, "unknown scene " + first);
-        world.step(kFrameSeconds);
         if (const std::string problem = watch.problem(); !problem.empty()) {
             return fail(1, "the " + first + " scene cannot start: " + problem);
         }

@@ -18,7 +18,8 @@ set(CPACK_PACKAGE_CONTACT "maintainers@example.org")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the program links come from dpkg-shlibdeps; the link opener is a program.
+# The shared libraries the program links come from dpkg-shlibdeps; the link opener is a program,
+# and libcurl is loaded when the game first goes online, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libcurl4 (>= 7.85)")
 include(CPack)

@@ -22,7 +22,7 @@ for f in usr/bin/learning-game usr/share/applications/learning-game.desktop \
   [ -e "$work/root/$f" ] || { echo "check-install: the package lacks $f" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libcurl4 xdg-utils; do
+for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libcurl4 xdg-utils; do
   grep -q "$lib" <<<"$depends" || { echo "check-install: Depends lacks $lib: $depends" >&2; exit 1; }
 done
 

@@ -22,10 +22,19 @@ void Audio::useHeadless() {
 }
 
 bool Audio::useSdl() {
-    if (sdlMixer()) return true;
+    prepareSdl();
+    return openSdlDevice();
+}
+
+void Audio::prepareSdl() {
+    if (!sdlMixer()) sdlMixer() = SdlMixer::create();
+}
+
+bool Audio::openSdlDevice() {
+    if (!sdlMixer()) return false;
     std::string error;
-    sdlMixer() = SdlMixer::open(error);
-    if (!sdlMixer()) {
+    if (!sdlMixer()->openDevice(error)) {
+        sdlMixer().reset();
         Log::write("sound device could not be opened (" + error + "); playing without sound");
         return false;
     }

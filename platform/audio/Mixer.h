@@ -5,7 +5,7 @@
 // record and the log.
 //
 // Backends: HeadlessMixer (plays nothing, records what was played on the game clock; the
-// default) and SdlMixer (SDL2_mixer). Audio chooses the one in use.
+// default) and SdlMixer (SDL2's sound device). Audio chooses the one in use.
 #include <cstdint>
 #include <string>
 

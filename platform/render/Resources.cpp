@@ -127,9 +127,10 @@ std::size_t Resources::releaseUnused() {
     return released;
 }
 
-void Resources::readPending() {
+void Resources::readPending(const std::function<bool(const Sprite&)>& keep) {
     for (auto& [name, sprite] : store().sprites) {
-        if (!sprite->holdsPixels()) sprite->image();
+        if (!sprite->wasRead()) sprite->image();
+        if (!keep || !keep(*sprite)) sprite->releasePixels();
     }
 }
 

@@ -8,6 +8,7 @@
 //   4. ../share/learning-game/assets from the executable's folder (an installed game).
 // Inside it: pictures/NAME.png (the build draws them from the SVG sources; an SVG there is read
 // too), fonts/game.ttf, audio/....wav.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +36,11 @@ class Resources {
     // many. A later loadSprite reads such a picture again.
     static std::size_t releaseUnused();
     static std::size_t cachedCount();
-    // Reads now the pixels of every cached picture not yet read (the first scene's, while the
-    // window opens), so that a damaged one is logged now.
-    static void readPending();
+    // Reads now the pixels of every cached picture not yet read (the first scene's), so that a
+    // damaged one is logged now. Pixels are kept only for the pictures `keep` names (those the
+    // first frame draws); every other picture that can be read again lets go of its pixels, one
+    // at a time, so that a scene with many pictures never holds them all at once.
+    static void readPending(const std::function<bool(const Sprite&)>& keep = nullptr);
 
     // The game's font file.
     static std::string fontPath();

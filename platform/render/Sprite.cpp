@@ -34,11 +34,13 @@ std::shared_ptr<Sprite> Sprite::deferred(std::string name, int width, int height
     image.height = height;
     std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), std::move(image), pivot));
     sprite->reload_ = std::move(reload);
+    sprite->read_ = false;
     return sprite;
 }
 
 const RgbaImage& Sprite::image() const {
     if (image_.rgba.empty() && reload_) {
+        read_ = true;
         if (auto again = reload_();
             again && again->width == image_.width && again->height == image_.height &&
             again->rgba.size() == static_cast<std::size_t>(image_.width) *

@@ -59,6 +59,8 @@ class Sprite {
     // without one keeps them.
     void releasePixels() const;
     bool holdsPixels() const { return !image_.rgba.empty(); }
+    // Whether the pixels were ever there: made with them, or read (or tried) by image().
+    bool wasRead() const { return read_; }
     // Unique for the run; never reused.
     std::uint64_t id() const { return id_; }
 
@@ -68,6 +70,7 @@ class Sprite {
     std::string name_;
     mutable RgbaImage image_;
     Reload reload_;
+    mutable bool read_ = true;
     Vec2 pivot_;
     std::uint64_t id_;
 };

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
+#include "platform/core/World.h"
+#include "platform/render/DrawnPictures.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiInputField.h"
 #include "platform/render/sdl/SdlDrawTarget.h"
@@ -158,6 +160,13 @@ void SdlWindow::handle(const SDL_Event& e) {
 }
 
 void SdlWindow::drawFrame(World& world) {
+    if (world.sceneName() != scene_) {
+        scene_ = world.sceneName();
+        if (target_->cachedTextureCount() > 0) {
+            const DrawnPictures drawn(world);
+            target_->keepOnly([&drawn](std::uint64_t id) { return drawn.has(id); });
+        }
+    }
     SceneRenderer::render(world, *target_);
     // Frames are shown on a fixed schedule; a frame that came late starts the schedule afresh
     // rather than drawing the missed ones in a burst.

@@ -42,7 +42,8 @@ class SdlWindow {
     bool pumpEvents();
     // Draws the world's frame and shows it, at most 60 frames a second: it sleeps until the
     // frame's turn comes. The first frame shown is logged with the monotonic clock's time, for
-    // the start-up benchmark.
+    // the start-up benchmark. Before the first frame of a new scene the textures of the
+    // pictures it does not draw are let go.
     void drawFrame(World& world);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -59,6 +60,7 @@ class SdlWindow {
     bool fingerDown_ = false;
     long long finger_ = 0;
     std::uint64_t presented_ = 0;
+    std::string scene_;  // of the frame drawn last
     std::chrono::steady_clock::time_point nextPresent_{};
 };
 

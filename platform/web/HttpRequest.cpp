@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/HttpClient.h"
 
 namespace engine {
@@ -23,7 +25,7 @@ struct HttpRequest::Transfer {
     bool done = false;
     bool inClient = false;   // listed in the client's active set (and in the multi if easy)
     CURL* easy = nullptr;    // while the transfer runs
-    std::string setupError;  // a send() that could not start fails at the next pump
+    std::string setupError;  // a transfer that could not start fails at the next pump
     bool bodyTooLarge = false;
     char curlError[CURL_ERROR_SIZE] = {};
 
@@ -35,6 +37,8 @@ struct HttpRequest::Transfer {
 
     ~Transfer();
     void start();
+    // Makes the transfer's handle and adds it to the client's multi handle, once libcurl is in.
+    void setUp();
     void finish(CURLcode code);
     void fail(std::string why);
     void release();
@@ -45,14 +49,14 @@ namespace {
 
 // The one multi handle and the transfers it drives. Outlived by nothing that touches it: at exit
 // it lets go of every transfer that is still listed, and later destructors see inClient false.
+// `api` is set once libcurl has been loaded; every handle below exists only from then on.
 struct ClientState {
+    const CurlApi* api = nullptr;
     CURLM* multi = nullptr;
     std::vector<HttpRequest::Transfer*> active;
+    int pumpsWaiting = 0;  // pumps with a request while libcurl was not there
+    bool failureLogged = false;
 
-    ClientState() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
     ~ClientState();
 };
 
@@ -105,12 +109,12 @@ std::string bodyCapText(std::size_t cap) {
 
 ClientState::~ClientState() {
     for (HttpRequest::Transfer* t : active) {
-        if (t->easy != nullptr) curl_multi_remove_handle(multi, t->easy);
+        if (t->easy != nullptr) api->multiRemoveHandle(multi, t->easy);
         t->inClient = false;
         t->release();
     }
     active.clear();
-    if (multi != nullptr) curl_multi_cleanup(multi);
+    if (multi != nullptr) api->multiCleanup(multi);
 }
 
 HttpRequest::Transfer::~Transfer() {
@@ -119,60 +123,64 @@ HttpRequest::Transfer::~Transfer() {
 
 // Takes the transfer out of the client and frees its handle; safe to call more than once.
 void HttpRequest::Transfer::release() {
+    const CurlApi* api = client().api;
     if (inClient) {
-        if (easy != nullptr) curl_multi_remove_handle(client().multi, easy);
+        if (easy != nullptr) api->multiRemoveHandle(client().multi, easy);
         unlist(this);
     }
     if (easy != nullptr) {
-        curl_easy_cleanup(easy);
+        api->easyCleanup(easy);
         easy = nullptr;
     }
 }
 
 void HttpRequest::Transfer::start() {
     sent = true;
-    ClientState& c = client();
-    c.active.push_back(this);
+    client().active.push_back(this);
     inClient = true;
+}
 
+void HttpRequest::Transfer::setUp() {
+    ClientState& c = client();
+    const CurlApi& curl = *c.api;
     if (c.multi == nullptr) {
         setupError = "HTTP client unavailable";
         return;
     }
-    easy = curl_easy_init();
+    easy = curl.easyInit();
     if (easy == nullptr) {
         setupError = "Cannot create HTTP transfer";
         return;
     }
     const long timeoutMs = std::max(1L, std::lround(std::min(timeoutSeconds, 86400.0f) * 1000.0f));
-    bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long{maxRedirects}) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    bool ok = curl.easySetopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_MAXREDIRS, long{maxRedirects}) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     if (!statusOnly) {
-        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+        ok = ok && curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                                     static_cast<curl_off_t>(maxBodyBytes)) == CURLE_OK;
     }
-    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, this) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &onBody) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, &onHeader) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_HEADERDATA, this) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_ERRORBUFFER, curlError) == CURLE_OK;
+    ok = ok && curl.easySetopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
     if (!ok) {
         setupError = "Cannot set up HTTP transfer";
-        curl_easy_cleanup(easy);
+        curl.easyCleanup(easy);
         easy = nullptr;
         return;
     }
-    if (curl_multi_add_handle(c.multi, easy) != CURLM_OK) {
+    if (curl.multiAddHandle(c.multi, easy) != CURLM_OK) {
         setupError = "Cannot start HTTP transfer";
-        curl_easy_cleanup(easy);
+        curl.easyCleanup(easy);
         easy = nullptr;
     }
 }
@@ -180,7 +188,7 @@ void HttpRequest::Transfer::start() {
 float HttpRequest::Transfer::partialProgress() const {
     if (easy == nullptr) return progress;
     curl_off_t length = -1;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    client().api->easyGetinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length <= 0) return 0.0f;
     float ratio =
         static_cast<float>(static_cast<double>(body.size()) / static_cast<double>(length));
@@ -189,8 +197,9 @@ float HttpRequest::Transfer::partialProgress() const {
 }
 
 void HttpRequest::Transfer::finish(CURLcode code) {
+    const CurlApi& curl = *client().api;
     long responseCode = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode);
     status = static_cast<int>(responseCode);
     if (stoppedAtBody && code == CURLE_WRITE_ERROR) code = CURLE_OK;
     if (code == CURLE_OK) {
@@ -203,7 +212,7 @@ void HttpRequest::Transfer::finish(CURLcode code) {
         if (bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             error = bodyCapText(maxBodyBytes);
         } else {
-            error = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);
+            error = curlError[0] != '\0' ? curlError : curl.easyStrerror(code);
         }
         body.clear();
     }
@@ -294,21 +303,45 @@ void HttpClient::pump() {
     ClientState& c = client();
     if (c.active.empty()) return;
 
-    // Transfers that could not even start fail here, never inside send().
+    if (c.api == nullptr) {
+        // libcurl is loaded from the second frame with a request on: the frame that sends the
+        // first one (at start-up, the first frame of all) is shown before the loading competes
+        // with it for the machine.
+        if (++c.pumpsWaiting < 2) return;
+        CurlLibrary::startLoading();
+        c.api = CurlLibrary::ready();
+        if (c.api == nullptr) {
+            const std::string why = CurlLibrary::failure();
+            if (why.empty()) return;  // still loading
+            if (!c.failureLogged) {
+                c.failureLogged = true;
+                Log::write("http: " + why);
+            }
+            const std::vector<HttpRequest::Transfer*> waiting = c.active;
+            for (HttpRequest::Transfer* t : waiting) t->fail("HTTP client unavailable (" + why + ")");
+            return;
+        }
+        c.multi = c.api->multiInit();
+    }
+
+    // Transfers sent since the last pump start now; those that cannot fail here, never inside
+    // send().
     std::vector<HttpRequest::Transfer*> unstarted;
     for (HttpRequest::Transfer* t : c.active) {
+        if (t->easy == nullptr && t->setupError.empty()) t->setUp();
         if (t->easy == nullptr) unstarted.push_back(t);
     }
     for (HttpRequest::Transfer* t : unstarted) t->fail(t->setupError);
 
     if (c.multi == nullptr) return;
+    const CurlApi& curl = *c.api;
     int running = 0;
-    curl_multi_perform(c.multi, &running);
+    curl.multiPerform(c.multi, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(c.multi, &queued)) {
+    while (CURLMsg* msg = curl.multiInfoRead(c.multi, &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
         HttpRequest::Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t != nullptr) t->finish(msg->data.result);
     }
 }

@@ -1,184 +1,221 @@
 #include "platform/audio/sdl/SdlMixer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/PeakLimiter.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-// Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is loaded without
-// resampling (the music loop took most of a tenth of a second to convert to 44.1 kHz stereo).
-// Mixed in mono floats a decoded clip takes as much memory as in 16-bit stereo, and SDL turns
-// the mix into what the sound card plays.
-constexpr int kFrequency = 22050;
+// Every clip of the game is 22050 Hz mono: at the clips' own rate a clip is decoded without
+// resampling. Mixed in mono floats, which are added without clamping, so the limiter sees the
+// true sum of what overlaps and brings it under full scale before SDL converts it for the device.
 constexpr int kOutputChannels = 1;
-constexpr int kBufferFrames = 512;
-constexpr int kInitialChannels = 16;
-constexpr int kChannelGrowth = 8;
+constexpr Uint16 kBufferFrames = 512;
 
-// Runs on SDL's audio thread after the channels are mixed, before the block goes to the device.
-void limitMix(void* limiter, Uint8* stream, int bytes) {
-    if (!limiter || bytes <= 0) return;
-    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kOutputChannels);
-    static_cast<PeakLimiter*>(limiter)->process(reinterpret_cast<float*>(stream), frames,
-                                                kOutputChannels);
-}
-
-int toMixVolume(float volume) {
-    if (!(volume > 0.0f)) return 0;  // also NaN
-    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+float clampVolume(float volume) {
+    if (!(volume > 0.0f)) return 0.0f;  // also NaN
+    return std::min(volume, 1.0f);
 }
 
 }  // namespace
 
+std::unique_ptr<SdlMixer> SdlMixer::create() {
+    return std::unique_ptr<SdlMixer>(new SdlMixer());
+}
+
 std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    // Mixed in floats, which SDL adds without clamping, so the limiter sees the true sum of
-    // what overlaps and brings it under full scale before SDL converts it for the device.
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, kOutputChannels, kBufferFrames, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        error = Mix_GetError();
-        // The audio subsystem stays up until the program ends: stopping it now waits for the
-        // sound driver's device watcher (ALSA's sleeps a tenth of a second) before the first
-        // frame is drawn.
-        return nullptr;
-    }
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS ||
-        channels != kOutputChannels) {
-        error = "the sound device did not take the float mix format";
-        Mix_CloseAudio();
-        return nullptr;
-    }
-    std::unique_ptr<SdlMixer> m(new SdlMixer());
-    m->limiter_ = std::make_unique<PeakLimiter>(frequency);
-    Mix_SetPostMix(limitMix, m->limiter_.get());
-    const int got = Mix_AllocateChannels(kInitialChannels);
-    m->channelUsed_.assign(static_cast<std::size_t>(std::max(got, 0)), false);
+    auto m = create();
+    if (!m->openDevice(error)) return nullptr;
     return m;
 }
 
+bool SdlMixer::openDevice(std::string& error) {
+    if (device_ != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_F32SYS;
+    want.channels = kOutputChannels;
+    want.samples = kBufferFrames;
+    want.callback = &SdlMixer::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts our format to the device's.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        error = SDL_GetError();
+        // The audio subsystem stays up until the program ends: stopping it now waits for the
+        // sound driver's device watcher (ALSA's sleeps a tenth of a second).
+        return false;
+    }
+    device_ = device;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
 SdlMixer::~SdlMixer() {
+    if (device_ == 0) return;
     // At program exit SDL may already have been shut down; then there is nothing left to close.
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
-    for (auto& [file, decoded] : chunks_) {
-        if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
-    }
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixer::channelFor(AudioSourceId source) {
-    if (auto it = channels_.find(source); it != channels_.end()) return it->second;
-    auto free = std::find(channelUsed_.begin(), channelUsed_.end(), false);
-    if (free == channelUsed_.end()) {
-        const int wanted = static_cast<int>(channelUsed_.size()) + kChannelGrowth;
-        const int got = Mix_AllocateChannels(wanted);
-        if (got <= static_cast<int>(channelUsed_.size())) return -1;
-        channelUsed_.resize(static_cast<std::size_t>(got), false);
-        free = std::find(channelUsed_.begin(), channelUsed_.end(), false);
-    }
-    *free = true;
-    const int channel = static_cast<int>(free - channelUsed_.begin());
-    channels_[source] = channel;
-    return channel;
+void SdlMixer::fill(void* self, Uint8* stream, int bytes) {
+    if (bytes <= 0) return;
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kOutputChannels);
+    static_cast<SdlMixer*>(self)->mix(reinterpret_cast<float*>(stream), frames);
 }
 
-Mix_Chunk* SdlMixer::chunkFor(const AudioClip& clip) {
+// Runs on SDL's audio thread, with the voices locked.
+void SdlMixer::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames, 0.0f);
+    constexpr float kScale = 1.0f / 32768.0f;
+    for (auto& [source, voice] : voices_) {
+        if (!voice.playing || !voice.samples) continue;
+        const Samples& samples = *voice.samples;
+        const float gain = voice.volume * kScale;
+        std::size_t done = 0;
+        while (done < frames) {
+            if (voice.position >= samples.size()) {
+                if (!voice.loop || samples.empty()) {
+                    voice.playing = false;
+                    break;
+                }
+                voice.position = 0;
+            }
+            const std::size_t n = std::min(frames - done, samples.size() - voice.position);
+            const std::int16_t* from = samples.data() + voice.position;
+            for (std::size_t i = 0; i < n; ++i) out[done + i] += static_cast<float>(from[i]) * gain;
+            done += n;
+            voice.position += n;
+        }
+        if (voice.position >= samples.size() && !voice.loop) voice.playing = false;
+    }
+    limiter_.process(out, frames, kOutputChannels);
+}
+
+std::shared_ptr<const SdlMixer::Samples> SdlMixer::samplesFor(const AudioClip& clip) {
     ++uses_;
-    if (auto it = chunks_.find(clip.file()); it != chunks_.end()) {
+    if (auto it = clips_.find(clip.file()); it != clips_.end()) {
         it->second.lastUse = uses_;
-        return it->second.chunk;
+        return it->second.samples;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
-    if (!chunk) {
-        Log::write("audio clip could not be decoded: " + clip.path() + " (" + Mix_GetError() + ")");
+    std::shared_ptr<const Samples> decoded;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    std::string why;
+    if (SDL_LoadWAV(clip.file().c_str(), &spec, &buffer, &length) == nullptr) {
+        why = SDL_GetError();
+    } else {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+                              kFrequency) < 0) {
+            why = SDL_GetError();
+        } else {
+            std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                                    static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+            std::memcpy(work.data(), buffer, length);
+            cvt.buf = work.data();
+            cvt.len = static_cast<int>(length);
+            if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+                why = SDL_GetError();
+            } else {
+                const std::size_t bytes =
+                    cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : std::size_t{length};
+                auto samples = std::make_shared<Samples>(bytes / sizeof(std::int16_t));
+                std::memcpy(samples->data(), work.data(), samples->size() * sizeof(std::int16_t));
+                decoded = std::move(samples);
+            }
+        }
+        SDL_FreeWAV(buffer);
     }
-    if (chunk) chunkBytes_ += chunk->alen;
-    chunks_.emplace(clip.file(), Decoded{chunk, uses_});
-    trimChunks();
-    return chunk;
+    if (!decoded) Log::write("audio clip could not be decoded: " + clip.path() + " (" + why + ")");
+    if (decoded) clipBytes_ += decoded->size() * sizeof(std::int16_t);
+    clips_.emplace(clip.file(), Decoded{decoded, uses_});
+    trimClips();
+    return decoded;
 }
 
-void SdlMixer::trimChunks() {
-    // What is sounding now, and the clip just asked for, stay; of the rest, the ones played
-    // longest ago go until the rest fit.
+void SdlMixer::trimClips() {
+    // Voices that have ended let go of their clip; what is sounding now, and the clip just asked
+    // for, stay; of the rest, the ones played longest ago go until the rest fit.
+    std::vector<const Samples*> sounding;
+    {
+        VoiceLock lock(device_);
+        for (auto& [source, voice] : voices_) {
+            if (voice.playing) {
+                sounding.push_back(voice.samples.get());
+            } else {
+                voice.samples.reset();
+            }
+        }
+    }
     std::vector<std::map<std::string, Decoded>::iterator> idle;
     std::size_t idleBytes = 0;
-    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
-        Mix_Chunk* chunk = it->second.chunk;
-        if (!chunk || it->second.lastUse == uses_) continue;
-        bool sounding = false;
-        for (const auto& [source, channel] : channels_) {
-            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) sounding = true;
-        }
-        if (sounding) continue;
+    for (auto it = clips_.begin(); it != clips_.end(); ++it) {
+        const Samples* samples = it->second.samples.get();
+        if (!samples || it->second.lastUse == uses_) continue;
+        if (std::find(sounding.begin(), sounding.end(), samples) != sounding.end()) continue;
         idle.push_back(it);
-        idleBytes += chunk->alen;
+        idleBytes += samples->size() * sizeof(std::int16_t);
     }
     if (idleBytes <= kIdleChunkBudgetBytes) return;
     std::sort(idle.begin(), idle.end(),
               [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
         if (idleBytes <= kIdleChunkBudgetBytes) break;
-        idleBytes -= it->second.chunk->alen;
-        chunkBytes_ -= it->second.chunk->alen;
-        Mix_FreeChunk(it->second.chunk);
-        chunks_.erase(it);
+        const std::size_t bytes = it->second.samples->size() * sizeof(std::int16_t);
+        idleBytes -= bytes;
+        clipBytes_ -= bytes;
+        clips_.erase(it);
     }
 }
 
-void SdlMixer::play(AudioSourceId source, const std::string& sourceName, const AudioClip& clip,
-                    bool loop, float volume) {
-    const int channel = channelFor(source);
-    if (channel < 0) {
-        Log::write("no mixer channel for the audio source on '" + sourceName + "'");
-        return;
-    }
-    Mix_HaltChannel(channel);
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;
-    Mix_Volume(channel, toMixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log::write("audio clip could not be played: " + clip.path() + " (" + Mix_GetError() + ")");
-    }
+void SdlMixer::play(AudioSourceId source, const std::string&, const AudioClip& clip, bool loop,
+                    float volume) {
+    // Decoded before the voice is touched, so that the audio thread is held off only briefly.
+    std::shared_ptr<const Samples> samples = samplesFor(clip);
+    VoiceLock lock(device_);
+    Voice& voice = voices_[source];
+    voice.samples = std::move(samples);
+    voice.position = 0;
+    voice.volume = clampVolume(volume);
+    voice.loop = loop;
+    voice.playing = voice.samples != nullptr;
 }
 
 void SdlMixer::stop(AudioSourceId source) {
-    if (auto it = channels_.find(source); it != channels_.end()) Mix_HaltChannel(it->second);
+    VoiceLock lock(device_);
+    if (auto it = voices_.find(source); it != voices_.end()) it->second.playing = false;
 }
 
 bool SdlMixer::isPlaying(AudioSourceId source) const {
-    auto it = channels_.find(source);
-    return it != channels_.end() && Mix_Playing(it->second) != 0;
+    VoiceLock lock(device_);
+    auto it = voices_.find(source);
+    return it != voices_.end() && it->second.playing;
 }
 
 void SdlMixer::setVolume(AudioSourceId source, float volume) {
-    if (auto it = channels_.find(source); it != channels_.end()) {
-        Mix_Volume(it->second, toMixVolume(volume));
-    }
+    VoiceLock lock(device_);
+    if (auto it = voices_.find(source); it != voices_.end()) it->second.volume = clampVolume(volume);
 }
 
 void SdlMixer::release(AudioSourceId source) {
-    auto it = channels_.find(source);
-    if (it == channels_.end()) return;
-    Mix_HaltChannel(it->second);
-    channelUsed_[static_cast<std::size_t>(it->second)] = false;
-    channels_.erase(it);
+    std::shared_ptr<const Samples> gone;  // freed after the lock is let go
+    VoiceLock lock(device_);
+    if (auto it = voices_.find(source); it != voices_.end()) {
+        gone = std::move(it->second.samples);
+        voices_.erase(it);
+    }
 }
 
 }  // namespace engine

@@ -1,9 +1,18 @@
 #pragma once
-// The mixer that sounds: SDL2_mixer, one mixer channel per audio source, one decoded chunk per
-// clip file. Decoded clips not sounding are kept while they fit a MiB; past that the ones played
-// longest ago are freed (and decoded again when played again). Made by Audio::useSdl().
-// The channels are mixed in floats and the sum goes through a PeakLimiter, so overlapping
-// sounds never clip.
+// The mixer that sounds: SDL2's audio device, fed by our own mix. Every audio source is one voice;
+// the voices are added in floats at 22050 Hz mono on SDL's audio thread, and the sum goes through
+// a PeakLimiter, so overlapping sounds never clip. SDL converts the mix to what the sound card
+// plays.
+//
+// A clip file is decoded once into 16-bit samples at the mix rate and shared by every voice that
+// plays it. Decoded clips not sounding are kept while they fit a MiB; past that the ones played
+// longest ago are freed (and decoded again when played again).
+//
+// The mixer can take sources before its device is open (create(), then openDevice()): what they
+// play starts sounding from its beginning once the device opens, so the first frame of the game
+// need not wait for the sound card. Made by Audio::useSdl().
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,21 +21,25 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
-
-struct Mix_Chunk;
+#include "platform/audio/PeakLimiter.h"
 
 namespace engine {
-
-class PeakLimiter;
 
 class SdlMixer : public Mixer {
   public:
     // Decoded clips kept for playing again besides those sounding (decoding a voice clip again
-    // takes well under a millisecond; the music loop alone is about 2.5 MiB).
+    // takes well under a millisecond; the music loop alone is about 1.3 MiB).
     static constexpr std::size_t kIdleChunkBudgetBytes = 1u << 20;
+    static constexpr int kFrequency = 22050;
 
-    // Opens the sound device; null, with `error` set, when it cannot.
+    // A mixer whose device is not open yet.
+    static std::unique_ptr<SdlMixer> create();
+    // A mixer with its device open; null, with `error` set, when the device cannot open.
     static std::unique_ptr<SdlMixer> open(std::string& error);
+    // Opens the sound device; false, with `error` set, when it cannot. Once is enough.
+    bool openDevice(std::string& error);
+    bool deviceOpen() const { return device_ != 0; }
+
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
@@ -39,28 +52,51 @@ class SdlMixer : public Mixer {
     void release(AudioSourceId source) override;
 
     // The bytes of the decoded clips held now.
-    std::size_t decodedBytes() const { return chunkBytes_; }
+    std::size_t decodedBytes() const { return clipBytes_; }
 
   private:
-    SdlMixer() = default;
-    // The channel of the source, taking a free one (and growing the mixer) on first use; -1 when
-    // none can be had.
-    int channelFor(AudioSourceId source);
-    Mix_Chunk* chunkFor(const AudioClip& clip);
-    // Frees decoded clips, oldest use first, that no channel is playing, until the rest fit.
-    void trimChunks();
-
+    using Samples = std::vector<std::int16_t>;
+    struct Voice {
+        std::shared_ptr<const Samples> samples;
+        std::size_t position = 0;
+        float volume = 1.0f;
+        bool loop = false;
+        bool playing = false;
+    };
     struct Decoded {
-        Mix_Chunk* chunk = nullptr;  // null for a file SDL could not decode
+        std::shared_ptr<const Samples> samples;  // null for a file that could not be decoded
         std::uint64_t lastUse = 0;
     };
+    // Holds the audio thread off the voices while it lives (nothing to hold before the device
+    // opens).
+    class VoiceLock {
+      public:
+        explicit VoiceLock(SDL_AudioDeviceID device) : device_(device) {
+            if (device_ != 0) SDL_LockAudioDevice(device_);
+        }
+        ~VoiceLock() {
+            if (device_ != 0) SDL_UnlockAudioDevice(device_);
+        }
+        VoiceLock(const VoiceLock&) = delete;
+        VoiceLock& operator=(const VoiceLock&) = delete;
 
-    std::map<AudioSourceId, int> channels_;
-    std::vector<bool> channelUsed_;
-    std::map<std::string, Decoded> chunks_;  // by file
-    std::size_t chunkBytes_ = 0;
+      private:
+        SDL_AudioDeviceID device_;
+    };
+
+    SdlMixer() : limiter_(kFrequency) {}
+    static void fill(void* self, Uint8* stream, int bytes);
+    void mix(float* out, std::size_t frames);
+    std::shared_ptr<const Samples> samplesFor(const AudioClip& clip);
+    // Frees decoded clips, oldest use first, that no voice is playing, until the rest fit.
+    void trimClips();
+
+    SDL_AudioDeviceID device_ = 0;
+    std::map<AudioSourceId, Voice> voices_;  // shared with the audio thread, under VoiceLock
+    std::map<std::string, Decoded> clips_;   // by file
+    std::size_t clipBytes_ = 0;
     std::uint64_t uses_ = 0;
-    std::unique_ptr<PeakLimiter> limiter_;  // used by SDL's audio thread while the device is open
+    PeakLimiter limiter_;  // the audio thread's
 };
 
 }  // namespace engine

@@ -24,6 +24,26 @@ Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// Pictures and lines of text: dropped kKeepFrames after their last use, and a source that has not
+// been drawn as itself for that long (a background drawn only scaled, from its copy) as soon as
+// its copies no longer need it.
+template <class Map>
+void evictSources(Map& map, std::uint64_t frame) {
+    for (auto it = map.begin(); it != map.end();) {
+        const auto& c = it->second;
+        const bool drawnLately =
+            c.lastDirect != 0 && frame - c.lastDirect <= SdlDrawTarget::kKeepFrames;
+        const std::uint64_t keep =
+            drawnLately ? SdlDrawTarget::kKeepFrames : SdlDrawTarget::kKeepScaledFrames;
+        if (frame - c.lastFrame > keep) {
+            SDL_DestroyTexture(c.texture);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 template <class Map>
 void evict(Map& map, std::uint64_t frame, std::uint64_t keep) {
     for (auto it = map.begin(); it != map.end();) {
@@ -131,17 +151,44 @@ void SdlDrawTarget::clearAround(const SDL_Rect* covered) {
 
 void SdlDrawTarget::end() {
     clearAround(nullptr);
-    // Scaled copies first: a copy never outlives the picture it was made from, whose texture
-    // address may be reused.
     evict(scaled_, frame_, kKeepScaledFrames);
-    evict(sprites_, frame_, kKeepFrames);
-    evict(texts_, frame_, kKeepFrames);
+    evictSources(sprites_, frame_);
+    evictSources(texts_, frame_);
+}
+
+std::size_t SdlDrawTarget::cachedTextureBytes() const {
+    std::size_t bytes = 0;
+    auto add = [&bytes](const auto& map) {
+        for (const auto& [key, c] : map) {
+            bytes += static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4u;
+        }
+    };
+    add(sprites_);
+    add(texts_);
+    add(scaled_);
+    return bytes;
+}
+
+void SdlDrawTarget::keepOnly(const std::function<bool(std::uint64_t)>& kept) {
+    auto dropUnkept = [&kept](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (kept(it->second.origin)) {
+                ++it;
+            } else {
+                SDL_DestroyTexture(it->second.texture);
+                it = map.erase(it);
+            }
+        }
+    };
+    dropUnkept(scaled_);
+    dropUnkept(sprites_);
+    dropUnkept(texts_);  // text has origins of its own: made again when drawn
 }
 
 void SdlDrawTarget::draw(const DrawCommand& command) {
     switch (command.kind) {
         case DrawKind::Sprite:
-            if (command.sprite) {
+            if (command.sprite && !drawFromCopy(*command.sprite, command.quad, command.color)) {
                 if (const Cached* t = spriteTexture(*command.sprite)) {
                     drawQuad(t, command.quad, command.color);
                 }
@@ -192,7 +239,9 @@ const SdlDrawTarget::Cached* SdlDrawTarget::spriteTexture(const Sprite& sprite) 
     }
     // The texture holds the pixels now; a sprite that can read them again lets go of its own.
     const Cached* cached =
-        &sprites_.emplace(sprite.id(), Cached{t, frame_, opaque, image.width, image.height, format})
+        &sprites_
+             .emplace(sprite.id(),
+                      Cached{t, frame_, opaque, image.width, image.height, format, sprite.id()})
              .first->second;
     sprite.releasePixels();
     return cached;
@@ -222,12 +271,15 @@ const SdlDrawTarget::Cached* SdlDrawTarget::textTexture(const std::string& text,
     const int h = surface->h;
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
-    return &texts_.emplace(std::move(key), Cached{t, frame_, false, w, h, textureFormat_})
+    return &texts_
+                .emplace(std::move(key),
+                         Cached{t, frame_, false, w, h, textureFormat_, nextTextOrigin_++})
                 .first->second;
 }
 
 const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, int width,
-                                                         int height, SDL_Color& wanted) {
+                                                         int height, const SDL_Rect& wantedPart,
+                                                         SDL_Color& wanted) {
     // An opaque picture keeps no alpha to bake into: its alpha stays with the draw.
     SDL_Color tint = wanted;
     if (source.opaque) tint.a = 255;
@@ -241,14 +293,18 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
     const Uint32 packed = (static_cast<Uint32>(tint.r) << 24) |
                           (static_cast<Uint32>(tint.g) << 16) | (static_cast<Uint32>(tint.b) << 8) |
                           tint.a;
-    const ScaledKey key{source.texture, width, height, 0, packed};
+    // Only a scaled copy is cut to the part on screen; a tinted one is made whole.
+    const SDL_Rect part = resized ? wantedPart : SDL_Rect{0, 0, width, height};
+    const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+    ScaledKey key{source.origin, width, height, 0, packed};
+    if (!whole) key = {source.origin, width, height, 0, packed, part.x, part.y, part.w, part.h};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         wanted = left;
         return &it->second;
     }
     SDL_Texture* t =
-        SDL_CreateTexture(renderer_, source.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        SDL_CreateTexture(renderer_, source.format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
     if (!t) return &source;
     void* from = nullptr;
     int fromPitch = 0;
@@ -260,9 +316,19 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
             SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, source.width, source.height,
                                                                 32, fromPitch, source.format);
             SDL_Surface* b =
-                SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, source.format);
+                SDL_CreateRGBSurfaceWithFormatFrom(to, part.w, part.h, 32, toPitch, source.format);
+            // The source's pixels under the part, to whole pixels around it.
+            const auto scaleX = static_cast<double>(source.width) / width;
+            const auto scaleY = static_cast<double>(source.height) / height;
+            const int sx = static_cast<int>(std::floor(part.x * scaleX));
+            const int sy = static_cast<int>(std::floor(part.y * scaleY));
+            const SDL_Rect under{
+                sx, sy,
+                std::min(source.width, static_cast<int>(std::ceil((part.x + part.w) * scaleX))) - sx,
+                std::min(source.height, static_cast<int>(std::ceil((part.y + part.h) * scaleY))) -
+                    sy};
             if (a && b) {
-                made = resized ? SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0
+                made = resized ? SDL_SoftStretchLinear(a, whole ? nullptr : &under, b, nullptr) == 0
                                : SDL_ConvertPixels(width, height, source.format, from, fromPitch,
                                                    source.format, to, toPitch) == 0;
             }
@@ -271,10 +337,10 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
             if (made && tinted) {
                 // Both layouts keep blue in the low byte and alpha (or nothing) in the high one.
                 const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
-                for (int y = 0; y < height; ++y) {
+                for (int y = 0; y < part.h; ++y) {
                     auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(to) +
                                                           static_cast<std::ptrdiff_t>(y) * toPitch);
-                    for (int x = 0; x < width; ++x) {
+                    for (int x = 0; x < part.w; ++x) {
                         Uint32 v = row[x];
                         Uint32 out = 0;
                         for (int ch = 0; ch < 4; ++ch) {
@@ -295,7 +361,9 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     wanted = left;
-    return &scaled_.emplace(key, Cached{t, frame_, source.opaque, width, height, source.format})
+    return &scaled_
+                .emplace(key, Cached{t, frame_, source.opaque, part.w, part.h, source.format,
+                                     source.origin})
                 .first->second;
 }
 
@@ -325,7 +393,7 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
     // The colour is baked into the copy; the alpha, which fades from frame to frame, is not.
     const Uint32 packed = (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
                           (static_cast<Uint32>(c.b) << 8) | 0xffu;
-    const ScaledKey key{source.texture, width, height, mirrored ? -1 - turn : 1 + turn, packed};
+    const ScaledKey key{source.origin, width, height, mirrored ? -1 - turn : 1 + turn, packed};
     const float tint[4] = {static_cast<float>(c.b) / 255.0f, static_cast<float>(c.g) / 255.0f,
                            static_cast<float>(c.r) / 255.0f, 1.0f};
 
@@ -409,7 +477,9 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
             return false;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        shown = &scaled_.emplace(key, Cached{t, frame_, false, boxW, boxH, source.format})
+        shown = &scaled_
+                     .emplace(key, Cached{t, frame_, false, boxW, boxH, source.format,
+                                          source.origin})
                      .first->second;
     }
     const Vec2 centre = (k[0] + k[2]) * 0.5f;
@@ -422,45 +492,105 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
     return true;
 }
 
-void SdlDrawTarget::drawQuad(const Cached* texture, const ScreenQuad& quad, Color color) {
-    const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+bool SdlDrawTarget::placeUpright(const ScreenQuad& quad, int width, int height,
+                                 Placement& p) const {
     const Vec2* k = quad.corner;
     constexpr float kEpsilon = 0.01f;
     const bool upright =
         std::fabs(k[0].y - k[1].y) < kEpsilon && std::fabs(k[2].y - k[3].y) < kEpsilon &&
         std::fabs(k[0].x - k[3].x) < kEpsilon && std::fabs(k[1].x - k[2].x) < kEpsilon;
-    if (upright) {
-        // Whole pixels, so that a picture at its own size is blended without scaling.
-        const int x0 = static_cast<int>(std::lround(std::min(k[0].x, k[1].x)));
-        const int x1 = static_cast<int>(std::lround(std::max(k[0].x, k[1].x)));
-        const int y0 = static_cast<int>(std::lround(std::min(k[0].y, k[3].y)));
-        const int y1 = static_cast<int>(std::lround(std::max(k[0].y, k[3].y)));
-        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-        if (dst.w <= 0 || dst.h <= 0) return;
-        if (!texture) {
+    if (!upright) return false;
+    // Whole pixels, so that a picture at its own size is blended without scaling.
+    const int x0 = static_cast<int>(std::lround(std::min(k[0].x, k[1].x)));
+    const int x1 = static_cast<int>(std::lround(std::max(k[0].x, k[1].x)));
+    const int y0 = static_cast<int>(std::lround(std::min(k[0].y, k[3].y)));
+    const int y1 = static_cast<int>(std::lround(std::max(k[0].y, k[3].y)));
+    p.dst = {x0, y0, x1 - x0, y1 - y0};
+    p.flip = SDL_FLIP_NONE;
+    if (k[1].x < k[0].x) p.flip |= SDL_FLIP_HORIZONTAL;
+    if (k[3].y < k[0].y) p.flip |= SDL_FLIP_VERTICAL;
+    p.part = {0, 0, p.dst.w, p.dst.h};
+    p.onScreen = p.dst.w > 0 && p.dst.h > 0;
+    // A picture scaled to another size is copied only where it is on screen (a background
+    // wider than the window, say).
+    const bool resized = p.dst.w != width || p.dst.h != height;
+    if (p.onScreen && resized && p.flip == SDL_FLIP_NONE) {
+        const SDL_Rect screen{0, 0, width_, height_};
+        SDL_Rect visible;
+        p.onScreen = SDL_IntersectRect(&p.dst, &screen, &visible) == SDL_TRUE;
+        if (p.onScreen) p.part = {visible.x - p.dst.x, visible.y - p.dst.y, visible.w, visible.h};
+    }
+    return true;
+}
+
+bool SdlDrawTarget::drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, Color color) {
+    if (!software_) return false;
+    Placement p;
+    if (!placeUpright(quad, sprite.pixelWidth(), sprite.pixelHeight(), p) || !p.onScreen) {
+        return false;
+    }
+    const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    const bool whole = p.part.x == 0 && p.part.y == 0 && p.part.w == p.dst.w && p.part.h == p.dst.h;
+    auto find = [&](Uint8 alpha) -> const Cached* {
+        const Uint32 packed = (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
+                              (static_cast<Uint32>(c.b) << 8) | alpha;
+        ScaledKey key{sprite.id(), p.dst.w, p.dst.h, 0, packed};
+        if (!whole) key = {sprite.id(), p.dst.w, p.dst.h, 0, packed, p.part.x, p.part.y, p.part.w,
+                           p.part.h};
+        auto it = scaled_.find(key);
+        return it == scaled_.end() ? nullptr : &it->second;
+    };
+    // A copy with the tint's alpha in it is drawn as it is; an opaque picture's copy keeps no
+    // alpha, which the draw then applies (see shownTexture).
+    SDL_Color mod{255, 255, 255, 255};
+    const Cached* copy = find(c.a);
+    if (!copy && c.a != 255) {
+        copy = find(255);
+        if (copy && !copy->opaque) copy = nullptr;
+        mod.a = c.a;
+    }
+    if (!copy) return false;
+    const_cast<Cached*>(copy)->lastFrame = frame_;
+    blitUpright(*copy, false, p, mod);
+    return true;
+}
+
+void SdlDrawTarget::blitUpright(const Cached& shown, bool isSource, const Placement& p,
+                                SDL_Color mod) {
+    if (isSource) shown.lastDirect = frame_;
+    const SDL_Rect at = isSource ? p.dst
+                                 : SDL_Rect{p.dst.x + p.part.x, p.dst.y + p.part.y, p.part.w,
+                                            p.part.h};
+    const bool covers = shown.opaque && mod.a == 255;
+    // The first picture of a frame is mostly an opaque background: the frame is cleared only
+    // around it.
+    clearAround(covers ? &at : nullptr);
+    SDL_SetTextureBlendMode(shown.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(shown.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(shown.texture, mod.a);
+    if (p.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_, shown.texture, nullptr, &at);
+    } else {
+        SDL_RenderCopyEx(renderer_, shown.texture, nullptr, &at, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(p.flip));
+    }
+}
+
+void SdlDrawTarget::drawQuad(const Cached* texture, const ScreenQuad& quad, Color color) {
+    const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    if (!texture) {
+        if (Placement p; placeUpright(quad, 0, 0, p)) {
+            if (!p.onScreen) return;
             clearAround(nullptr);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &p.dst);
             return;
         }
+    } else if (Placement p; placeUpright(quad, texture->width, texture->height, p)) {
+        if (!p.onScreen) return;
         SDL_Color mod = c;
-        const Cached* shown = shownTexture(*texture, dst.w, dst.h, mod);
-        const bool covers = shown->opaque && mod.a == 255;
-        // The first picture of a frame is mostly an opaque background: the frame is cleared only
-        // around it.
-        clearAround(covers ? &dst : nullptr);
-        SDL_SetTextureBlendMode(shown->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(shown->texture, mod.r, mod.g, mod.b);
-        SDL_SetTextureAlphaMod(shown->texture, mod.a);
-        int flip = SDL_FLIP_NONE;
-        if (k[1].x < k[0].x) flip |= SDL_FLIP_HORIZONTAL;
-        if (k[3].y < k[0].y) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE) {
-            SDL_RenderCopy(renderer_, shown->texture, nullptr, &dst);
-        } else {
-            SDL_RenderCopyEx(renderer_, shown->texture, nullptr, &dst, 0.0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
-        }
+        const Cached* shown = shownTexture(*texture, p.dst.w, p.dst.h, p.part, mod);
+        blitUpright(*shown, shown == texture, p, mod);
         return;
     }
     clearAround(nullptr);

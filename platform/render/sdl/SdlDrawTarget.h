@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,10 +45,16 @@ class SdlDrawTarget : public DrawTarget {
     void draw(const DrawCommand& command) override;
     // Drops stale textures; presenting is the caller's.
     void end() override;
+    // Keeps, of the textures held, only the pictures `kept` names by sprite id and their copies:
+    // before a new scene's first frame, the old scene's pictures go at once rather than
+    // kKeepFrames later, and the two scenes' pictures are never held together.
+    void keepOnly(const std::function<bool(std::uint64_t spriteId)>& kept);
 
     std::size_t cachedTextureCount() const {
         return sprites_.size() + texts_.size() + scaled_.size();
     }
+    // The pixels those textures hold, in bytes.
+    std::size_t cachedTextureBytes() const;
 
   private:
     struct Cached {
@@ -57,32 +64,66 @@ class SdlDrawTarget : public DrawTarget {
         int width = 0;
         int height = 0;
         Uint32 format = 0;
+        // What copies of it are known by: the sprite's id, or a number of its own for a line of
+        // text; never reused, so a copy may outlive the texture it was made from.
+        std::uint64_t origin = 0;
+        // The frame it was last drawn as itself, not through a copy.
+        mutable std::uint64_t lastDirect = 0;
     };
     // A copy of `source` at width x height pixels, turned by `turn` steps (0 for upright; a
-    // negative step count for a mirrored picture), tinted by `tint` (RGBA, 0xffffffff none).
+    // negative step count for a mirrored picture), tinted by `tint` (RGBA, 0xffffffff none), of
+    // the part of it at (partX, partY) of partW x partH pixels (all 0 for the whole).
     struct ScaledKey {
-        SDL_Texture* source;
+        std::uint64_t origin;
         int width;
         int height;
         int turn;
         Uint32 tint;
+        int partX = 0;
+        int partY = 0;
+        int partW = 0;
+        int partH = 0;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const {
-            return std::hash<const void*>()(k.source) ^
+            return std::hash<std::uint64_t>()(k.origin) ^
                    (static_cast<std::size_t>(k.width) * 73856093u) ^
                    (static_cast<std::size_t>(k.height) * 19349663u) ^
                    (static_cast<std::size_t>(k.turn + 1000) * 83492791u) ^
-                   (static_cast<std::size_t>(k.tint) * 2654435761u);
+                   (static_cast<std::size_t>(k.tint) * 2654435761u) ^
+                   (static_cast<std::size_t>(k.partX) * 2246822519u) ^
+                   (static_cast<std::size_t>(k.partY) * 3266489917u) ^
+                   (static_cast<std::size_t>(k.partW) * 668265263u) ^
+                   (static_cast<std::size_t>(k.partH) * 374761393u);
         }
     };
 
+    // Where an upright picture of width x height pixels lands: its rectangle in whole pixels,
+    // its flips, and the part of it a scaled copy holds (the part on screen, or the whole).
+    struct Placement {
+        SDL_Rect dst{};
+        int flip = 0;
+        SDL_Rect part{};
+        bool onScreen = true;
+    };
+    // False when the quad is not upright.
+    bool placeUpright(const ScreenQuad& quad, int width, int height, Placement& placement) const;
+    // Draws a sprite from a copy made in an earlier frame, without its own texture; false when
+    // there is none to draw it from.
+    bool drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, Color color);
+    // Draws `shown` upright: at the placement's part when it is a copy of that part, tinted by
+    // what is left of the tint.
+    void blitUpright(const Cached& shown, bool isSource, const Placement& placement,
+                     SDL_Color mod);
     const Cached* spriteTexture(const Sprite& sprite);
     const Cached* textTexture(const std::string& text, int pixels);
     // The source at width x height pixels, tinted by `tint`; the source itself when it is shown
-    // as it is. `tint` comes back as what is left for the draw to apply.
-    const Cached* shownTexture(const Cached& source, int width, int height, SDL_Color& tint);
+    // as it is. `tint` comes back as what is left for the draw to apply. A picture scaled to
+    // another size is copied only where it is on screen: the copy then holds `part` (in the
+    // pixels of the whole picture at width x height) and is drawn there.
+    const Cached* shownTexture(const Cached& source, int width, int height, const SDL_Rect& part,
+                               SDL_Color& tint);
     // Draws a small turned picture from a turned copy; false when the quad is not one.
     bool drawSmallTurned(const Cached& source, const ScreenQuad& quad, SDL_Color color);
     void drawQuad(const Cached* texture, const ScreenQuad& quad, Color color);
@@ -94,6 +135,7 @@ class SdlDrawTarget : public DrawTarget {
     Uint32 textureFormat_ = SDL_PIXELFORMAT_RGBA32;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
     std::uint64_t frame_ = 0;
+    std::uint64_t nextTextOrigin_ = std::uint64_t{1} << 62;  // above any sprite's id
     int width_ = 0;
     int height_ = 0;
     SDL_Color background_{0, 0, 0, 255};

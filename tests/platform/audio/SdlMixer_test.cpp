@@ -1,4 +1,4 @@
-// The SDL2_mixer backend on SDL's dummy sound driver, and the fallback when no device opens.
+// The SDL sound backend on SDL's dummy and disk drivers, and the fallback when no device opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,9 +94,10 @@ TEST_F(SdlMixerTest, PlaysAndStopsOnTheDummyDriver) {
 }
 
 // A 16-bit mono 22050 Hz sine of `hz` at 90 % of full scale: as loud as a normalised clip.
-void writeLoudClip(const std::filesystem::path& root, const std::string& path, double hz) {
+void writeLoudClip(const std::filesystem::path& root, const std::string& path, double hz,
+                   std::uint32_t frames = 22050) {
     WavSpec spec;
-    spec.frames = 22050;
+    spec.frames = frames;
     auto bytes = wavBytes(spec);
     const std::size_t data = bytes.size() - spec.frames * 2;
     for (std::uint32_t i = 0; i < spec.frames; ++i) {
@@ -116,6 +117,8 @@ TEST_F(SdlMixerTest, OverlappingLoudClipsDoNotClipAtTheDevice) {
     const char* paths[] = {"audio/voice", "audio/fx/pop", "audio/fx/button", "audio/music"};
     double hz = 220;
     for (const char* path : paths) writeLoudClip(dir.path(), path, hz *= 1.5);
+    // The music is a long loop, streamed: the limiter takes it in as well.
+    writeLoudClip(dir.path(), "audio/music", hz, 12 * 22050);
     LogCapture log;
     if (!Audio::useSdl()) GTEST_SKIP() << "no disk sound driver: " << log.lines().back();
 
@@ -124,6 +127,7 @@ TEST_F(SdlMixerTest, OverlappingLoudClipsDoNotClipAtTheDevice) {
     for (const char* path : paths) {
         auto& source = world.createObject(path).addComponent<AudioSource>();
         source.setClip(AudioClips::load(path));
+        source.setLoop(std::string(path) == "audio/music");
         source.play();
         sources.push_back(&source);
     }
@@ -193,6 +197,39 @@ TEST_F(SdlMixerTest, DecodedClipsStayWithinTheirBudget) {
     EXPECT_LE(largest, SdlMixer::kIdleChunkBudgetBytes + 3 * kClipBytes);
     EXPECT_TRUE(music.isPlaying()) << "the sounding loop was kept";
     EXPECT_EQ(log.count("could not be decoded"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the game plays before the device opens (the first frame is drawn first) is heard once it
+// opens, from its beginning.
+TEST_F(SdlMixerTest, APlayBeforeTheDeviceOpensSoundsOnceItOpens) {
+    const auto out = dir.path() / "device.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", out.string().c_str());
+    ScopedEnv delay("SDL_DISKAUDIODELAY", "5");
+    writeLoudClip(dir.path(), "audio/music/first", 440, 4 * 22050);
+    Audio::prepareSdl();
+    ASSERT_TRUE(Audio::usingSdl());
+    World world;
+    auto& music = world.createObject("MusicManager").addComponent<AudioSource>();
+    music.setClip(AudioClips::load("audio/music/first"));
+    music.setLoop(true);
+    music.play();
+    EXPECT_TRUE(music.isPlaying()) << "playing, though nothing sounds yet";
+    LogCapture log;
+    if (!Audio::openSdlDevice()) GTEST_SKIP() << "no disk sound driver: " << log.lines().back();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(music.isPlaying());
+    Audio::useHeadless();
+
+    std::ifstream in(out, std::ios::binary);
+    float v = 0;
+    float peak = 0;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3f) << "the loop played before the device opened is heard";
 }
 
 }  // namespace

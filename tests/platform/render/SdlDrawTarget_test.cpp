@@ -133,6 +133,80 @@ TEST_F(SdlDrawTargetTest, ASmallTurnedPictureCoversItsTurnedShapeOnly) {
     expectNear(at(60, 20), {0, 0, 255}, 60, 20);
 }
 
+// A picture scaled up past the frame's edges (a background wider than the window) is copied
+// only where it shows, and shows as if it had been copied whole.
+TEST_F(SdlDrawTargetTest, AScaledPictureIsCopiedOnlyWhereItIsOnScreen) {
+    engine::RgbaImage halves;
+    halves.width = 20;
+    halves.height = 10;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool left = x < 10;
+            halves.rgba.insert(halves.rgba.end(), {std::uint8_t(left ? 255 : 0),
+                                                   std::uint8_t(left ? 0 : 255), 0, 255});
+        }
+    }
+    auto picture = engine::Sprite::fromImage("halves", std::move(halves));
+    ASSERT_NE(picture, nullptr);
+    // 8 times its size: 160 x 80, from x = -80, so that only its right (green) half shows,
+    // then from x = 120, so that only its left (red) half shows.
+    frame([&] { drawSprite(picture, rect(-80, 10, 160, 80)); });
+    for (auto [x, y] : {std::pair{0, 10}, {40, 50}, {77, 89}}) {
+        expectNear(at(x, y), {0, 255, 0}, x, y);
+    }
+    expectNear(at(81, 50), {0, 0, 255}, 81, 50);
+    expectNear(at(40, 5), {0, 0, 255}, 40, 5);
+    const std::size_t whole = 160u * 80u * 4u;
+    EXPECT_LE(target_->cachedTextureBytes(), 20u * 10u * 4u + whole / 2 + 4096u);
+
+    frame([&] { drawSprite(picture, rect(120, 10, 160, 80)); });
+    for (auto [x, y] : {std::pair{123, 10}, {160, 50}, {199, 89}}) {
+        expectNear(at(x, y), {255, 0, 0}, x, y);
+    }
+    expectNear(at(117, 50), {0, 0, 255}, 117, 50);
+}
+
+// A picture only ever drawn scaled is drawn from its copy; its own texture goes a few frames
+// after the copy was made, and its pixels are not read again while the copy serves.
+TEST_F(SdlDrawTargetTest, APictureDrawnOnlyScaledKeepsJustItsCopy) {
+    int reads = 0;
+    auto picture = engine::Sprite::deferred("green", 10, 10, [&reads] {
+        ++reads;
+        engine::RgbaImage image;
+        image.width = 10;
+        image.height = 10;
+        for (int i = 0; i < 100; ++i) image.rgba.insert(image.rgba.end(), {0, 255, 0, 255});
+        return std::optional<engine::RgbaImage>(std::move(image));
+    });
+    ASSERT_NE(picture, nullptr);
+    for (int i = 0; i < 20; ++i) frame([&] { drawSprite(picture, rect(20, 20, 40, 40)); });
+    EXPECT_EQ(target_->cachedTextureCount(), 1u) << "the copy alone";
+    expectNear(at(40, 40), {0, 255, 0}, 40, 40);
+    // Faded, an opaque picture's copy still serves.
+    frame([&] { drawSprite(picture, rect(20, 20, 40, 40), {1, 1, 1, 0.5f}); });
+    expectNear(at(40, 40), {0, 128, 128}, 40, 40);
+    EXPECT_EQ(reads, 1);
+    // At its own size it needs its texture again.
+    frame([&] { drawSprite(picture, rect(20, 20, 10, 10)); });
+    expectNear(at(25, 25), {0, 255, 0}, 25, 25);
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(SdlDrawTargetTest, ANewSceneKeepsOnlyThePicturesItDraws) {
+    auto kept = engine::Sprite::solid("kept", 20, 20, Color::white());
+    auto gone = engine::Sprite::solid("gone", 20, 20, Color::white());
+    frame([&] {
+        drawSprite(kept, rect(0, 0, 20, 20));
+        drawSprite(gone, rect(30, 0, 20, 20));
+    });
+    frame([&] { drawSprite(kept, rect(0, 0, 20, 20)); });
+    EXPECT_EQ(target_->cachedTextureCount(), 2u) << "kept for a while without a scene change";
+    target_->keepOnly([&](std::uint64_t id) { return id == kept->id(); });
+    EXPECT_EQ(target_->cachedTextureCount(), 1u);
+    frame([&] { drawSprite(kept, rect(0, 0, 20, 20)); });
+    EXPECT_EQ(target_->cachedTextureCount(), 1u) << "the texture drawn stayed";
+}
+
 TEST_F(SdlDrawTargetTest, CopiesAreDroppedSoonAfterTheyStopBeingDrawn) {
     auto white = engine::Sprite::solid("white", 20, 20, Color::white());
     // A picture whose size changes every frame, as in a tween.
