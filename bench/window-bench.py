@@ -9,9 +9,11 @@ launch to the first presented frame (both log the monotonic clock when it is sho
 resident memory of the process (wait4's ru_maxrss), and prints the medians and ranges.
 
 --idle S runs the menu for S seconds and reports the share of one core it used.
---play S plays the game scene in the window for S seconds with the scripted player (in
---category N, default 2: the number bubbles, the busiest scene) and reports the peak memory at
-the end (the 15-minute figure is --play 900).
+--play S plays in the window for S seconds with the scripted player and reports the peak memory
+at the end (the 15-minute figure is --play 900): the game scene in --category N (default 2: the
+number bubbles, the busiest scene), or with --category menu from the menu as a child starts,
+through the level screen, the games and the other screens (the internet probe loads the HTTP
+library then).
 
 Without --display the script starts its own Xvfb (1024x768x24) on a free display and stops it
 at the end. Needs the xvfb package.
@@ -87,7 +89,7 @@ def main():
     parser.add_argument("--display")
     parser.add_argument("--idle", type=float, default=0)
     parser.add_argument("--play", type=float, default=0)
-    parser.add_argument("--category", type=int, default=2)
+    parser.add_argument("--category", default="2")
     args = parser.parse_args()
 
     game = os.path.join(args.build, "learning-game")
@@ -130,9 +132,11 @@ def main():
                   (wall, 100.0 * cpu / wall, peak, status))
 
         if args.play > 0:
+            where = [] if args.category == "menu" else ["--scene", "GameScene", "--category",
+                                                         args.category]
             _, peak, cpu, wall, status, text = run(
-                [game, "--data-dir", data, "--scene", "GameScene", "--category", str(args.category),
-                 "--autoplay", "--seconds", str(args.play)], env, args.play * 2 + 120)
+                [game, "--data-dir", data] + where + ["--autoplay", "--seconds", str(args.play)],
+                env, args.play * 2 + 120)
             failed |= status != 0
             tail = text.decode(errors="replace").strip().splitlines()[-1:]
             print("play, %.0f s in the window: peak memory %.1f MiB, %.1f%% of one core, exit %d"

@@ -24,9 +24,8 @@ Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Pictures and lines of text: dropped kKeepFrames after their last use, and a source that has not
-// been drawn as itself for that long (a background drawn only scaled, from its copy) as soon as
-// its copies no longer need it.
+// Pictures and lines of text: dropped kKeepFrames after their last use, or kKeepSourceFrames
+// after it when they have not been drawn as themselves for that long (only through copies).
 template <class Map>
 void evictSources(Map& map, std::uint64_t frame) {
     for (auto it = map.begin(); it != map.end();) {
@@ -34,7 +33,7 @@ void evictSources(Map& map, std::uint64_t frame) {
         const bool drawnLately =
             c.lastDirect != 0 && frame - c.lastDirect <= SdlDrawTarget::kKeepFrames;
         const std::uint64_t keep =
-            drawnLately ? SdlDrawTarget::kKeepFrames : SdlDrawTarget::kKeepScaledFrames;
+            drawnLately ? SdlDrawTarget::kKeepFrames : SdlDrawTarget::kKeepSourceFrames;
         if (frame - c.lastFrame > keep) {
             SDL_DestroyTexture(c.texture);
             it = map.erase(it);

@@ -33,6 +33,9 @@ class SdlDrawTarget : public DrawTarget {
     // Frames a scaled copy may go undrawn before it is dropped (sizes that change every frame,
     // in a tween, make a new copy each frame).
     static constexpr std::uint64_t kKeepScaledFrames = 2;
+    // Frames a texture that is drawn only through its copies (a background shown scaled, say)
+    // is kept after its last use: its copies serve without it.
+    static constexpr std::uint64_t kKeepSourceFrames = 30;
 
     // The renderer is not owned and must outlive this target. `targetFormat` is the pixel
     // layout of what it draws into, when known (the window's surface).

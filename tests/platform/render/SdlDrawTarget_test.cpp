@@ -166,8 +166,8 @@ TEST_F(SdlDrawTargetTest, AScaledPictureIsCopiedOnlyWhereItIsOnScreen) {
     expectNear(at(117, 50), {0, 0, 255}, 117, 50);
 }
 
-// A picture only ever drawn scaled is drawn from its copy; its own texture goes a few frames
-// after the copy was made, and its pixels are not read again while the copy serves.
+// A picture only ever drawn scaled is drawn from its copy; its own texture goes soon after the
+// copy was made, and its pixels are not read again while the copy serves.
 TEST_F(SdlDrawTargetTest, APictureDrawnOnlyScaledKeepsJustItsCopy) {
     int reads = 0;
     auto picture = engine::Sprite::deferred("green", 10, 10, [&reads] {
@@ -179,7 +179,9 @@ TEST_F(SdlDrawTargetTest, APictureDrawnOnlyScaledKeepsJustItsCopy) {
         return std::optional<engine::RgbaImage>(std::move(image));
     });
     ASSERT_NE(picture, nullptr);
-    for (int i = 0; i < 20; ++i) frame([&] { drawSprite(picture, rect(20, 20, 40, 40)); });
+    for (std::uint64_t i = 0; i < engine::SdlDrawTarget::kKeepSourceFrames + 2; ++i) {
+        frame([&] { drawSprite(picture, rect(20, 20, 40, 40)); });
+    }
     EXPECT_EQ(target_->cachedTextureCount(), 1u) << "the copy alone";
     expectNear(at(40, 40), {0, 255, 0}, 40, 40);
     // Faded, an opaque picture's copy still serves.
