@@ -111,4 +111,28 @@ TEST_F(PictureFileTest, PicturesNothingHoldsAreReleasedAndReadAgain) {
     EXPECT_NE(again->id(), id);
 }
 
+// The first scene's pictures are all read before the game starts, but only those its first frame
+// draws keep their pixels: a scene with many pictures never holds them all at once.
+TEST_F(PictureFileTest, OnlyThePicturesKeptHoldTheirPixelsAfterTheyAreRead) {
+    std::string error;
+    auto image = engine::PictureFile::read(write("pictures/e.svg", kSvg), error);
+    ASSERT_TRUE(image) << error;
+    for (const char* name : {"shown", "hidden"}) {
+        ASSERT_TRUE(engine::PictureFile::writePng(
+            *image, (dir_ / "pictures" / (std::string(name) + ".png")).string(), error))
+            << error;
+    }
+    engine::Resources::setAssetsFolder(dir_.string());
+    auto shown = engine::Resources::loadSprite("shown");
+    auto hidden = engine::Resources::loadSprite("hidden");
+    ASSERT_TRUE(shown && hidden);
+    EXPECT_FALSE(shown->wasRead());
+    engine::Resources::readPending(
+        [&](const engine::Sprite& sprite) { return sprite.id() == shown->id(); });
+    EXPECT_TRUE(shown->wasRead() && hidden->wasRead());
+    EXPECT_TRUE(shown->holdsPixels());
+    EXPECT_FALSE(hidden->holdsPixels());
+    EXPECT_EQ(hidden->image().rgba, image->rgba) << "read again when it is drawn";
+}
+
 }  // namespace
