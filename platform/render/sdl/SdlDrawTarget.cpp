@@ -55,6 +55,22 @@ void evict(Map& map, std::uint64_t frame, std::uint64_t keep) {
     }
 }
 
+// RGBA bytes into the window's layout (ARGB8888 or XRGB8888): red and blue change places. A loop
+// the compiler turns into vector code, several times faster than SDL's general converter on the
+// first frame's pictures; `to` may be `from`.
+void swapRedAndBlue(const void* from, int fromPitch, void* to, int toPitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) +
+                                                         static_cast<std::ptrdiff_t>(y) * fromPitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) +
+                                              static_cast<std::ptrdiff_t>(y) * toPitch);
+        for (int x = 0; x < width; ++x) {
+            const Uint32 v = in[x];  // bytes R, G, B, A: 0xAABBGGRR
+            out[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        }
+    }
+}
+
 // A streaming texture of `format` filled from `pixels` (of `sourceFormat`, rows `pitch` apart).
 SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, int width, int height,
                          Uint32 sourceFormat, const void* pixels, int pitch) {
@@ -70,18 +86,7 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
     int converted = 0;
     if (sourceFormat == SDL_PIXELFORMAT_RGBA32 &&
         (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
-        // Red and blue change places; a loop the compiler turns into vector code, several times
-        // faster than SDL's general converter on the first frame's pictures.
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-            auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) +
-                                                 static_cast<std::ptrdiff_t>(y) * outPitch);
-            for (int x = 0; x < width; ++x) {
-                const Uint32 v = from[x];  // bytes R, G, B, A: 0xAABBGGRR
-                to[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
-            }
-        }
+        swapRedAndBlue(pixels, pitch, out, outPitch, width, height);
     } else {
         converted =
             SDL_ConvertPixels(width, height, sourceFormat, pixels, pitch, format, out, outPitch);
@@ -94,6 +99,38 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
+}
+
+// Multiplies the pixels of a picture in the window's layout (blue in the low byte, alpha or
+// nothing in the high one) by `tint`.
+void bakeTint(void* pixels, int pitch, int width, int height, SDL_Color tint) {
+    const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            Uint32 v = row[x];
+            Uint32 out = 0;
+            for (int ch = 0; ch < 4; ++ch) {
+                const Uint32 value = (v >> (8 * ch)) & 0xffu;
+                out |= ((value * m[ch] + 127u) / 255u) << (8 * ch);
+            }
+            row[x] = out;
+        }
+    }
+}
+
+// The pixels of a sourceWidth x sourceHeight picture under `part` of it shown at width x height,
+// to whole pixels around it.
+SDL_Rect sourceUnder(const SDL_Rect& part, int width, int height, int sourceWidth,
+                     int sourceHeight) {
+    const auto scaleX = static_cast<double>(sourceWidth) / width;
+    const auto scaleY = static_cast<double>(sourceHeight) / height;
+    const int sx = static_cast<int>(std::floor(part.x * scaleX));
+    const int sy = static_cast<int>(std::floor(part.y * scaleY));
+    return {sx, sy,
+            std::min(sourceWidth, static_cast<int>(std::ceil((part.x + part.w) * scaleX))) - sx,
+            std::min(sourceHeight, static_cast<int>(std::ceil((part.y + part.h) * scaleY))) - sy};
 }
 
 }  // namespace
@@ -187,7 +224,8 @@ void SdlDrawTarget::keepOnly(const std::function<bool(std::uint64_t)>& kept) {
 void SdlDrawTarget::draw(const DrawCommand& command) {
     switch (command.kind) {
         case DrawKind::Sprite:
-            if (command.sprite && !drawFromCopy(*command.sprite, command.quad, command.color)) {
+            if (command.sprite && !drawFromCopy(*command.sprite, command.quad, command.color) &&
+                !drawScaledFromPixels(*command.sprite, command.quad, command.color)) {
                 if (const Cached* t = spriteTexture(*command.sprite)) {
                     drawQuad(t, command.quad, command.color);
                 }
@@ -316,16 +354,7 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
                                                                 32, fromPitch, source.format);
             SDL_Surface* b =
                 SDL_CreateRGBSurfaceWithFormatFrom(to, part.w, part.h, 32, toPitch, source.format);
-            // The source's pixels under the part, to whole pixels around it.
-            const auto scaleX = static_cast<double>(source.width) / width;
-            const auto scaleY = static_cast<double>(source.height) / height;
-            const int sx = static_cast<int>(std::floor(part.x * scaleX));
-            const int sy = static_cast<int>(std::floor(part.y * scaleY));
-            const SDL_Rect under{
-                sx, sy,
-                std::min(source.width, static_cast<int>(std::ceil((part.x + part.w) * scaleX))) - sx,
-                std::min(source.height, static_cast<int>(std::ceil((part.y + part.h) * scaleY))) -
-                    sy};
+            const SDL_Rect under = sourceUnder(part, width, height, source.width, source.height);
             if (a && b) {
                 made = resized ? SDL_SoftStretchLinear(a, whole ? nullptr : &under, b, nullptr) == 0
                                : SDL_ConvertPixels(width, height, source.format, from, fromPitch,
@@ -333,23 +362,7 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
             }
             SDL_FreeSurface(a);
             SDL_FreeSurface(b);
-            if (made && tinted) {
-                // Both layouts keep blue in the low byte and alpha (or nothing) in the high one.
-                const Uint32 m[4] = {tint.b, tint.g, tint.r, tint.a};
-                for (int y = 0; y < part.h; ++y) {
-                    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(to) +
-                                                          static_cast<std::ptrdiff_t>(y) * toPitch);
-                    for (int x = 0; x < part.w; ++x) {
-                        Uint32 v = row[x];
-                        Uint32 out = 0;
-                        for (int ch = 0; ch < 4; ++ch) {
-                            const Uint32 value = (v >> (8 * ch)) & 0xffu;
-                            out |= ((value * m[ch] + 127u) / 255u) << (8 * ch);
-                        }
-                        row[x] = out;
-                    }
-                }
-            }
+            if (made && tinted) bakeTint(to, toPitch, part.w, part.h, tint);
             SDL_UnlockTexture(t);
         }
         SDL_UnlockTexture(source.texture);
@@ -551,6 +564,83 @@ bool SdlDrawTarget::drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, C
     if (!copy) return false;
     const_cast<Cached*>(copy)->lastFrame = frame_;
     blitUpright(*copy, false, p, mod);
+    return true;
+}
+
+bool SdlDrawTarget::drawScaledFromPixels(const Sprite& sprite, const ScreenQuad& quad,
+                                         Color color) {
+    // Only with the pixels at hand (a picture read for the first time): a picture whose pixels
+    // were let go already is read once more into a texture of its own, which then serves the
+    // sizes it takes next (in a tween, a new one every frame).
+    if (!software_ || sprites_.count(sprite.id()) != 0 ||
+        (sprite.wasRead() && !sprite.holdsPixels())) {
+        return false;
+    }
+    Placement p;
+    if (!placeUpright(quad, sprite.pixelWidth(), sprite.pixelHeight(), p) || !p.onScreen) {
+        return false;
+    }
+    const bool resized = p.dst.w != sprite.pixelWidth() || p.dst.h != sprite.pixelHeight();
+    if (!resized || p.dst.w > static_cast<int>(kMaxTextureSide) ||
+        p.dst.h > static_cast<int>(kMaxTextureSide)) {
+        return false;
+    }
+    const RgbaImage& image = sprite.image();
+    if (image.rgba.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+        return false;  // the ordinary path logs it
+    }
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    // As in shownTexture: the colour is baked in, and the alpha too unless the picture is opaque.
+    const SDL_Color wanted{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    SDL_Color tint = wanted;
+    if (opaque) tint.a = 255;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const SDL_Color left{255, 255, 255, wanted.a == tint.a ? Uint8{255} : wanted.a};
+    const Uint32 packed = (static_cast<Uint32>(tint.r) << 24) |
+                          (static_cast<Uint32>(tint.g) << 16) | (static_cast<Uint32>(tint.b) << 8) |
+                          tint.a;
+    const SDL_Rect& part = p.part;
+    const bool whole = part.x == 0 && part.y == 0 && part.w == p.dst.w && part.h == p.dst.h;
+    ScaledKey key{sprite.id(), p.dst.w, p.dst.h, 0, packed};
+    if (!whole) key = {sprite.id(), p.dst.w, p.dst.h, 0, packed, part.x, part.y, part.w, part.h};
+
+    const Uint32 format = opaque ? opaqueFormat_ : textureFormat_;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
+    if (!t) return false;
+    void* to = nullptr;
+    int toPitch = 0;
+    bool made = false;
+    if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+        // Scaled in the picture's own byte order straight into the copy, then turned into the
+        // window's layout in place.
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+            image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, part.w, part.h, 32, toPitch,
+                                                            SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect under = sourceUnder(part, p.dst.w, p.dst.h, image.width, image.height);
+        made = a && b && SDL_SoftStretchLinear(a, whole ? nullptr : &under, b, nullptr) == 0;
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+        if (made) {
+            swapRedAndBlue(to, toPitch, to, toPitch, part.w, part.h);
+            if (tinted) bakeTint(to, toPitch, part.w, part.h, tint);
+        }
+        SDL_UnlockTexture(t);
+    }
+    if (!made) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const Cached& copy =
+        scaled_.emplace(key, Cached{t, frame_, opaque, part.w, part.h, format, sprite.id()})
+            .first->second;
+    sprite.releasePixels();
+    blitUpright(copy, false, p, left);
     return true;
 }
 

@@ -115,6 +115,10 @@ class SdlDrawTarget : public DrawTarget {
     // Draws a sprite from a copy made in an earlier frame, without its own texture; false when
     // there is none to draw it from.
     bool drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, Color color);
+    // Draws a sprite read for the first time and shown scaled from a copy made straight from its
+    // pixels, so that no texture at its own size is made for it; false when it is not such a
+    // draw.
+    bool drawScaledFromPixels(const Sprite& sprite, const ScreenQuad& quad, Color color);
     // Draws `shown` upright: at the placement's part when it is a copy of that part, tinted by
     // what is left of the tint.
     void blitUpright(const Cached& shown, bool isSource, const Placement& placement,

@@ -166,8 +166,9 @@ TEST_F(SdlDrawTargetTest, AScaledPictureIsCopiedOnlyWhereItIsOnScreen) {
     expectNear(at(117, 50), {0, 0, 255}, 117, 50);
 }
 
-// A picture only ever drawn scaled is drawn from its copy; its own texture goes soon after the
-// copy was made, and its pixels are not read again while the copy serves.
+// A picture only ever drawn scaled is drawn from a copy made from its pixels, with no texture at
+// its own size, and its pixels are not read again while the copy serves. Resized again, it is
+// read once more into a texture of its own, which serves the sizes after.
 TEST_F(SdlDrawTargetTest, APictureDrawnOnlyScaledKeepsJustItsCopy) {
     int reads = 0;
     auto picture = engine::Sprite::deferred("green", 10, 10, [&reads] {
@@ -179,17 +180,22 @@ TEST_F(SdlDrawTargetTest, APictureDrawnOnlyScaledKeepsJustItsCopy) {
         return std::optional<engine::RgbaImage>(std::move(image));
     });
     ASSERT_NE(picture, nullptr);
-    for (std::uint64_t i = 0; i < engine::SdlDrawTarget::kKeepSourceFrames + 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         frame([&] { drawSprite(picture, rect(20, 20, 40, 40)); });
+        EXPECT_EQ(target_->cachedTextureCount(), 1u) << "the copy alone";
     }
-    EXPECT_EQ(target_->cachedTextureCount(), 1u) << "the copy alone";
     expectNear(at(40, 40), {0, 255, 0}, 40, 40);
     // Faded, an opaque picture's copy still serves.
     frame([&] { drawSprite(picture, rect(20, 20, 40, 40), {1, 1, 1, 0.5f}); });
     expectNear(at(40, 40), {0, 128, 128}, 40, 40);
     EXPECT_EQ(reads, 1);
-    // At its own size it needs its texture again.
+    // At its own size, then growing, it needs its texture, read once.
     frame([&] { drawSprite(picture, rect(20, 20, 10, 10)); });
+    expectNear(at(25, 25), {0, 255, 0}, 25, 25);
+    for (int size = 11; size < 20; ++size) {
+        const auto side = static_cast<float>(size);
+        frame([&] { drawSprite(picture, rect(20, 20, side, side)); });
+    }
     expectNear(at(25, 25), {0, 255, 0}, 25, 25);
     EXPECT_EQ(reads, 2);
 }
