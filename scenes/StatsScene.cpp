@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/UiCover.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
@@ -104,11 +105,12 @@ void build(engine::World& world) {
     auto& controller = controllerObject.addComponent<shell::StatsContoller>();
 
     engine::GameObject& canvas = shell::screen::addCanvas(world, "Canvas");
-    // In proportion and large enough to cover a 16:9 window beside the frame.
-    addImage(world, canvas, "background", {512, 384}, {1366, 1024},
-             pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
-        .getComponent<engine::UiImage>()
-        ->setSortingOrder(-20);
+    // In proportion, covering the window beside the frame at every shape.
+    engine::GameObject& background =
+        addImage(world, canvas, "background", {512, 384}, {1024, 768},
+                 pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}));
+    background.getComponent<engine::UiImage>()->setSortingOrder(-20);
+    background.addComponent<engine::UiCover>(engine::Vec2{1024, 768});
     addText(world, canvas, "Title", {512, 712}, "Progress report", 56.0f, shell::screen::kInk);
 
     engine::GameObject& home =

@@ -1,10 +1,12 @@
 // "StickerScene": the sticker book. Four new stickers wait in the tray along the bottom; the
 // child drags them onto the board. The sticker book's positions are measured from the world's
 // origin; the camera looks at the middle of the offered row, 1.5 units right of it.
+#include <algorithm>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteList.h"
 #include "platform/render/SpriteRenderer.h"
@@ -27,20 +29,36 @@ using shell::screen::pictureOr;
 
 // The offered stickers stand at x -1.5, 0.5, 2.5 and 4.5.
 constexpr float kRowCentreX = 1.5f;
-constexpr float kBackgroundScale = 1.34f;
+
+// Grows the background in proportion so that it covers the window at every shape: the camera
+// keeps its height, so a window wider than 4:3 sees more of the world at its sides.
+class CoverTheWindow : public engine::Component {
+  public:
+    void awake() override { cover(); }
+    void update() override { cover(); }
+
+  private:
+    void cover() {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        constexpr float kFrameAspect = static_cast<float>(engine::Screen::kReferenceWidth) /
+                                       static_cast<float>(engine::Screen::kReferenceHeight);
+        const float scale = h > 0 ? std::max(1.0f, w / h / kFrameAspect) : 1.0f;
+        transform().setLocalScale({scale, scale, 1});
+    }
+};
 
 void build(engine::World& world) {
     shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
     shell::StartUpServices::ensure(world);
     // No screen scaler here: the stickers are placed in the world by their book, so the camera
     // keeps its size and the whole world scales with the window's height, in proportion, from
-    // 4:3 to 16:9. The background is a third wider than the frame, enough to cover a 16:9
-    // window.
+    // 4:3 to 16:9. The background grows with the window's width, covering it.
     engine::GameObject& scene = world.createObject("StickerWorld");
     scene.transform().setPosition({kRowCentreX, 0.0f, 0.0f});
     engine::GameObject& background = world.createObject("background", &scene);
     background.transform().setLocalPosition({0, 0, 5});
-    background.transform().setLocalScale({kBackgroundScale, kBackgroundScale, 1});
+    background.addComponent<CoverTheWindow>();
     background
         .addComponent<engine::SpriteRenderer>(
             pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))

@@ -5,6 +5,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/UiAnchor.h"
+#include "platform/render/UiCover.h"
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ void UiCanvas::layout() {
     t.setLocalScale(scale);
     for (UiAnchor* anchor : gameObject().getComponentsInChildren<UiAnchor>(true)) {
         anchor->apply(margin_);
+    }
+    for (UiCover* cover : gameObject().getComponentsInChildren<UiCover>(true)) {
+        cover->apply(margin_);
     }
 }
 

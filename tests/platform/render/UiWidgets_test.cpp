@@ -9,6 +9,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiCanvas.h"
+#include "platform/render/UiCover.h"
 #include "platform/render/UiInputField.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
@@ -48,6 +49,28 @@ class UiWidgetsTest : public ::testing::Test {
     engine::World world_;
     engine::GameObject* canvas_ = nullptr;
 };
+
+// A background made for the frame covers the frame and its margins at every window shape, in
+// proportion, and keeps its own size at 4:3.
+TEST_F(UiWidgetsTest, ACoveringBackgroundCoversTheWindowInProportion) {
+    auto& background = widget("background", {512, 384}, {1024, 768});
+    background.addComponent<engine::UiCover>(Vec2{1024, 768});
+    const std::pair<int, int> windows[] = {{1024, 768}, {800, 600}, {1920, 1080}, {1280, 800},
+                                           {1280, 1024}};
+    for (auto [w, h] : windows) {
+        engine::Screen::setSize(w, h);
+        engine::UiCanvas::layoutAll(world_);
+        const Vec2 margin = canvas_->getComponent<engine::UiCanvas>()->margin();
+        const Vec2 size = background.getComponent<engine::UiRect>()->size();
+        EXPECT_GE(size.x + 0.01f, 1024 + 2 * margin.x) << w << "x" << h;
+        EXPECT_GE(size.y + 0.01f, 768 + 2 * margin.y) << w << "x" << h;
+        EXPECT_NEAR(size.x / size.y, 4.0f / 3.0f, 1e-4f) << w << "x" << h;
+        if (w * 3 == h * 4) {
+            EXPECT_NEAR(size.x, 1024, 0.01f) << w << "x" << h;
+        }
+    }
+    engine::Screen::setSize(1024, 768);
+}
 
 TEST_F(UiWidgetsTest, InputFieldTakesFocusByPressAndKeepsTypedTextWithinItsLimit) {
     auto& o = widget("entry", {512, 400}, {300, 80});
