@@ -49,8 +49,10 @@ namespace {
 
 // The one multi handle and the transfers it drives. Outlived by nothing that touches it: at exit
 // it lets go of every transfer that is still listed, and later destructors see inClient false.
-// `api` is set once libcurl has been loaded; every handle below exists only from then on.
+// `api` is set once libcurl has been loaded (to a copy of its functions, which outlives every
+// handle); every handle below exists only from then on.
 struct ClientState {
+    CurlApi functions;
     const CurlApi* api = nullptr;
     CURLM* multi = nullptr;
     std::vector<HttpRequest::Transfer*> active;
@@ -309,7 +311,11 @@ void HttpClient::pump() {
         // with it for the machine.
         if (++c.pumpsWaiting < 2) return;
         CurlLibrary::startLoading();
-        c.api = CurlLibrary::ready();
+        const CurlApi* loaded = CurlLibrary::ready();
+        if (loaded != nullptr) {
+            c.functions = *loaded;
+            c.api = &c.functions;
+        }
         if (c.api == nullptr) {
             const std::string why = CurlLibrary::failure();
             if (why.empty()) return;  // still loading
