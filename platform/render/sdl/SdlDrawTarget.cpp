@@ -120,6 +120,28 @@ void bakeTint(void* pixels, int pitch, int width, int height, SDL_Color tint) {
     }
 }
 
+// A colour as the key of a copy holds it: 0xRRGGBBAA.
+Uint32 packColor(SDL_Color c) {
+    return (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
+           (static_cast<Uint32>(c.b) << 8) | c.a;
+}
+
+// How a copy takes a draw's tint: the colour is baked in, and the alpha too unless the picture
+// is opaque (an opaque picture keeps no alpha to bake into: its alpha stays with the draw).
+// `left` is what the draw still applies.
+struct CopyTint {
+    SDL_Color baked;
+    SDL_Color left;
+    bool tinted;
+};
+
+CopyTint copyTint(SDL_Color wanted, bool opaque) {
+    SDL_Color baked = wanted;
+    if (opaque) baked.a = 255;
+    const bool tinted = baked.r != 255 || baked.g != 255 || baked.b != 255 || baked.a != 255;
+    return {baked, {255, 255, 255, wanted.a == baked.a ? Uint8{255} : wanted.a}, tinted};
+}
+
 // The pixels of a sourceWidth x sourceHeight picture under `part` of it shown at width x height,
 // to whole pixels around it.
 SDL_Rect sourceUnder(const SDL_Rect& part, int width, int height, int sourceWidth,
@@ -317,24 +339,19 @@ const SdlDrawTarget::Cached* SdlDrawTarget::textTexture(const std::string& text,
 const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, int width,
                                                          int height, const SDL_Rect& wantedPart,
                                                          SDL_Color& wanted) {
-    // An opaque picture keeps no alpha to bake into: its alpha stays with the draw.
-    SDL_Color tint = wanted;
-    if (source.opaque) tint.a = 255;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const CopyTint how = copyTint(wanted, source.opaque);
+    const SDL_Color tint = how.baked;
+    const bool tinted = how.tinted;
     const bool resized = width != source.width || height != source.height;
     if (!software_ || (!tinted && !resized) || width > static_cast<int>(kMaxTextureSide) ||
         height > static_cast<int>(kMaxTextureSide)) {
         return &source;
     }
-    const SDL_Color left{255, 255, 255, wanted.a == tint.a ? Uint8{255} : wanted.a};
-    const Uint32 packed = (static_cast<Uint32>(tint.r) << 24) |
-                          (static_cast<Uint32>(tint.g) << 16) | (static_cast<Uint32>(tint.b) << 8) |
-                          tint.a;
+    const SDL_Color left = how.left;
     // Only a scaled copy is cut to the part on screen; a tinted one is made whole.
     const SDL_Rect part = resized ? wantedPart : SDL_Rect{0, 0, width, height};
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
-    ScaledKey key{source.origin, width, height, 0, packed};
-    if (!whole) key = {source.origin, width, height, 0, packed, part.x, part.y, part.w, part.h};
+    const ScaledKey key = copyKey(source.origin, width, height, packColor(tint), part);
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         wanted = left;
@@ -403,8 +420,7 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
     const int boxW = static_cast<int>(std::ceil(std::fabs(cs) * a + std::fabs(sn) * b)) + 1;
     const int boxH = static_cast<int>(std::ceil(std::fabs(sn) * a + std::fabs(cs) * b)) + 1;
     // The colour is baked into the copy; the alpha, which fades from frame to frame, is not.
-    const Uint32 packed = (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
-                          (static_cast<Uint32>(c.b) << 8) | 0xffu;
+    const Uint32 packed = packColor({c.r, c.g, c.b, 255});
     const ScaledKey key{source.origin, width, height, mirrored ? -1 - turn : 1 + turn, packed};
     const float tint[4] = {static_cast<float>(c.b) / 255.0f, static_cast<float>(c.g) / 255.0f,
                            static_cast<float>(c.r) / 255.0f, 1.0f};
@@ -504,6 +520,14 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
     return true;
 }
 
+SdlDrawTarget::ScaledKey SdlDrawTarget::copyKey(std::uint64_t origin, int width, int height,
+                                                Uint32 tint, const SDL_Rect& part) {
+    if (part.x == 0 && part.y == 0 && part.w == width && part.h == height) {
+        return {origin, width, height, 0, tint};
+    }
+    return {origin, width, height, 0, tint, part.x, part.y, part.w, part.h};
+}
+
 bool SdlDrawTarget::placeUpright(const ScreenQuad& quad, int width, int height,
                                  Placement& p) const {
     const Vec2* k = quad.corner;
@@ -542,14 +566,9 @@ bool SdlDrawTarget::drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, C
         return false;
     }
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    const bool whole = p.part.x == 0 && p.part.y == 0 && p.part.w == p.dst.w && p.part.h == p.dst.h;
     auto find = [&](Uint8 alpha) -> const Cached* {
-        const Uint32 packed = (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) |
-                              (static_cast<Uint32>(c.b) << 8) | alpha;
-        ScaledKey key{sprite.id(), p.dst.w, p.dst.h, 0, packed};
-        if (!whole) key = {sprite.id(), p.dst.w, p.dst.h, 0, packed, p.part.x, p.part.y, p.part.w,
-                           p.part.h};
-        auto it = scaled_.find(key);
+        auto it = scaled_.find(
+            copyKey(sprite.id(), p.dst.w, p.dst.h, packColor({c.r, c.g, c.b, alpha}), p.part));
         return it == scaled_.end() ? nullptr : &it->second;
     };
     // A copy with the tint's alpha in it is drawn as it is; an opaque picture's copy keeps no
@@ -592,19 +611,11 @@ bool SdlDrawTarget::drawScaledFromPixels(const Sprite& sprite, const ScreenQuad&
     }
     bool opaque = true;
     for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
-    // As in shownTexture: the colour is baked in, and the alpha too unless the picture is opaque.
-    const SDL_Color wanted{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    SDL_Color tint = wanted;
-    if (opaque) tint.a = 255;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    const SDL_Color left{255, 255, 255, wanted.a == tint.a ? Uint8{255} : wanted.a};
-    const Uint32 packed = (static_cast<Uint32>(tint.r) << 24) |
-                          (static_cast<Uint32>(tint.g) << 16) | (static_cast<Uint32>(tint.b) << 8) |
-                          tint.a;
+    const CopyTint how =
+        copyTint({byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, opaque);
     const SDL_Rect& part = p.part;
     const bool whole = part.x == 0 && part.y == 0 && part.w == p.dst.w && part.h == p.dst.h;
-    ScaledKey key{sprite.id(), p.dst.w, p.dst.h, 0, packed};
-    if (!whole) key = {sprite.id(), p.dst.w, p.dst.h, 0, packed, part.x, part.y, part.w, part.h};
+    const ScaledKey key = copyKey(sprite.id(), p.dst.w, p.dst.h, packColor(how.baked), part);
 
     const Uint32 format = opaque ? opaqueFormat_ : textureFormat_;
     SDL_Texture* t =
@@ -627,7 +638,7 @@ bool SdlDrawTarget::drawScaledFromPixels(const Sprite& sprite, const ScreenQuad&
         SDL_FreeSurface(b);
         if (made) {
             swapRedAndBlue(to, toPitch, to, toPitch, part.w, part.h);
-            if (tinted) bakeTint(to, toPitch, part.w, part.h, tint);
+            if (how.tinted) bakeTint(to, toPitch, part.w, part.h, how.baked);
         }
         SDL_UnlockTexture(t);
     }
@@ -640,7 +651,7 @@ bool SdlDrawTarget::drawScaledFromPixels(const Sprite& sprite, const ScreenQuad&
         scaled_.emplace(key, Cached{t, frame_, opaque, part.w, part.h, format, sprite.id()})
             .first->second;
     sprite.releasePixels();
-    blitUpright(copy, false, p, left);
+    blitUpright(copy, false, p, how.left);
     return true;
 }
 

@@ -102,6 +102,9 @@ class SdlDrawTarget : public DrawTarget {
         }
     };
 
+    // The key of an upright copy at width x height of `part` of it (all of it: no part).
+    static ScaledKey copyKey(std::uint64_t origin, int width, int height, Uint32 tint,
+                             const SDL_Rect& part);
     // Where an upright picture of width x height pixels lands: its rectangle in whole pixels,
     // its flips, and the part of it a scaled copy holds (the part on screen, or the whole).
     struct Placement {
