@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
-#include "platform/core/World.h"
 #include "platform/render/DrawnPictures.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiInputField.h"
