@@ -5,8 +5,8 @@
 // plays.
 //
 // A clip file is decoded once into 16-bit samples at the mix rate and shared by every voice that
-// plays it. Decoded clips not sounding are kept while they fit a MiB; past that the ones played
-// longest ago are freed (and decoded again when played again).
+// plays it. Decoded clips not sounding are kept while they fit half a MiB; past that the ones
+// played longest ago are freed (and decoded again when played again).
 //
 // The mixer can take sources before its device is open (create(), then openDevice()): what they
 // play starts sounding from its beginning once the device opens, so the first frame of the game
@@ -29,7 +29,7 @@ class SdlMixer : public Mixer {
   public:
     // Decoded clips kept for playing again besides those sounding (decoding a voice clip again
     // takes well under a millisecond; the music loop alone is about 1.3 MiB).
-    static constexpr std::size_t kIdleChunkBudgetBytes = 1u << 20;
+    static constexpr std::size_t kIdleChunkBudgetBytes = 512u * 1024u;
     static constexpr int kFrequency = 22050;
 
     // A mixer whose device is not open yet.

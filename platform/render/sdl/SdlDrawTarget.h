@@ -2,7 +2,7 @@
 // Draws the scene renderer's commands through an SDL_Renderer: the window's or a software
 // renderer on a surface (screenshots; needs no window and no video subsystem). Pictures and lines
 // of text become textures, cached per sprite and per (text, pixel size) and dropped when they
-// have not been drawn for a few seconds of frames. Text is rendered in white with the game font
+// have not been drawn for a second of frames. Text is rendered in white with the game font
 // at the em it is shown at and tinted by the command's colour.
 //
 // SDL's software renderer blends a picture fast only when it need not scale or tint it: scaling
@@ -29,7 +29,7 @@ namespace engine {
 class SdlDrawTarget : public DrawTarget {
   public:
     // Frames a texture may go undrawn before it is dropped.
-    static constexpr std::uint64_t kKeepFrames = 180;
+    static constexpr std::uint64_t kKeepFrames = 60;
     // Frames a scaled copy may go undrawn before it is dropped (sizes that change every frame,
     // in a tween, make a new copy each frame).
     static constexpr std::uint64_t kKeepScaledFrames = 2;
