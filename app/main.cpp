@@ -84,7 +84,7 @@ class FirstSceneWatch {
 
 // Pictures are released with the scene that drew them, and memory freed in between goes back to
 // the system: after the first frame (the start-up's scratch buffers), after each scene change and
-// every half minute of play (decoded clips and pictures come and go).
+// every five seconds of play (decoded clips and pictures come and go).
 class MemoryKeeper {
   public:
     explicit MemoryKeeper(const engine::World& world) : scene_(world.sceneName()) {}
@@ -100,7 +100,7 @@ class MemoryKeeper {
     }
 
   private:
-    static constexpr double kTrimSeconds = 30;
+    static constexpr double kTrimSeconds = 5;
     void trim(double now) {
         malloc_trim(0);
         lastTrim_ = now;
