@@ -157,6 +157,14 @@ bool AdManager::OnCheckAds() {
     const std::int64_t draw = randomAd_;
     auto* admob = gameObject().getComponent<AdmobController>();
     auto* superA = gameObject().getComponent<SuperAwesomeScript>();
+    // An advert that can be shown: the counts start again, the banner makes way.
+    auto show = [this](auto& showEvent) {
+        adPoints_ = 0;
+        isAdsReady = false;
+        showEvent.raise();
+        hideBanner();
+        return true;
+    };
 
     if (draw <= admobTop) {
         engine::Log::write("Going Admob Ads");
@@ -164,11 +172,7 @@ bool AdManager::OnCheckAds() {
             LoadAdmobInterstitual().raise();
             return false;
         }
-        adPoints_ = 0;
-        isAdsReady = false;
-        ShowAdmobInterstitual().raise();
-        hideBanner();
-        return true;
+        return show(ShowAdmobInterstitual());
     }
     if (draw <= interstitialTop) {
         engine::Log::write("Going SA Ads Interstitial");
@@ -176,11 +180,7 @@ bool AdManager::OnCheckAds() {
             SAVideoAdsNotLoaded();
             return false;
         }
-        adPoints_ = 0;
-        isAdsReady = false;
-        ShowSuperAInterstitual().raise();
-        hideBanner();
-        return true;
+        return show(ShowSuperAInterstitual());
     }
     if (draw <= videoTop) {
         engine::Log::write("Going SA Ads Video");
@@ -188,11 +188,7 @@ bool AdManager::OnCheckAds() {
             SAInterstitualAdsNotLoaded();
             return false;
         }
-        adPoints_ = 0;
-        isAdsReady = false;
-        ShowSuperAVideo().raise();
-        hideBanner();
-        return true;
+        return show(ShowSuperAVideo());
     }
     ShowAdmobInterstitual().raise();
     return false;

@@ -91,8 +91,4 @@ std::string CurlLibrary::failure() {
     return state().result.failure;
 }
 
-void CurlLibrary::waitLoaded() {
-    if (state().loading.valid()) state().loading.wait();
-}
-
 }  // namespace engine

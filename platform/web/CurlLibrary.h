@@ -37,8 +37,6 @@ class CurlLibrary {
     static const CurlApi* ready();
     // Why loading failed; empty while it has not (yet).
     static std::string failure();
-    // Waits for the loading started (tests).
-    static void waitLoaded();
 };
 
 }  // namespace engine

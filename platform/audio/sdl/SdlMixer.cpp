@@ -27,12 +27,6 @@ std::unique_ptr<SdlMixer> SdlMixer::create() {
     return std::unique_ptr<SdlMixer>(new SdlMixer());
 }
 
-std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
-    auto m = create();
-    if (!m->openDevice(error)) return nullptr;
-    return m;
-}
-
 bool SdlMixer::openDevice(std::string& error) {
     if (device_ != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

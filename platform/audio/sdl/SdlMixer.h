@@ -34,11 +34,8 @@ class SdlMixer : public Mixer {
 
     // A mixer whose device is not open yet.
     static std::unique_ptr<SdlMixer> create();
-    // A mixer with its device open; null, with `error` set, when the device cannot open.
-    static std::unique_ptr<SdlMixer> open(std::string& error);
     // Opens the sound device; false, with `error` set, when it cannot. Once is enough.
     bool openDevice(std::string& error);
-    bool deviceOpen() const { return device_ != 0; }
 
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;

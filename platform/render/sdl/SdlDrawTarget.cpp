@@ -24,18 +24,12 @@ Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Pictures and lines of text: dropped kKeepFrames after their last use, or kKeepSourceFrames
-// after it when they have not been drawn as themselves for that long (only through copies).
-template <class Map>
-void evictSources(Map& map, std::uint64_t frame) {
+// Destroys and forgets the textures of `map` that `drop` names.
+template <class Map, class Drop>
+void dropIf(Map& map, Drop drop) {
     for (auto it = map.begin(); it != map.end();) {
-        const auto& c = it->second;
-        const bool drawnLately =
-            c.lastDirect != 0 && frame - c.lastDirect <= SdlDrawTarget::kKeepFrames;
-        const std::uint64_t keep =
-            drawnLately ? SdlDrawTarget::kKeepFrames : SdlDrawTarget::kKeepSourceFrames;
-        if (frame - c.lastFrame > keep) {
-            SDL_DestroyTexture(c.texture);
+        if (drop(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
             it = map.erase(it);
         } else {
             ++it;
@@ -43,16 +37,24 @@ void evictSources(Map& map, std::uint64_t frame) {
     }
 }
 
+// Copies: dropped kKeepScaledFrames after their last use.
 template <class Map>
-void evict(Map& map, std::uint64_t frame, std::uint64_t keep) {
-    for (auto it = map.begin(); it != map.end();) {
-        if (frame - it->second.lastFrame > keep) {
-            SDL_DestroyTexture(it->second.texture);
-            it = map.erase(it);
-        } else {
-            ++it;
-        }
-    }
+void evictCopies(Map& map, std::uint64_t frame) {
+    dropIf(map, [frame](const auto& c) {
+        return frame - c.lastFrame > SdlDrawTarget::kKeepScaledFrames;
+    });
+}
+
+// Pictures and lines of text: dropped kKeepFrames after their last use, or kKeepSourceFrames
+// after it when they have not been drawn as themselves for that long (only through copies).
+template <class Map>
+void evictSources(Map& map, std::uint64_t frame) {
+    dropIf(map, [frame](const auto& c) {
+        const bool drawnLately =
+            c.lastDirect != 0 && frame - c.lastDirect <= SdlDrawTarget::kKeepFrames;
+        return frame - c.lastFrame >
+               (drawnLately ? SdlDrawTarget::kKeepFrames : SdlDrawTarget::kKeepSourceFrames);
+    });
 }
 
 // RGBA bytes into the window's layout (ARGB8888 or XRGB8888): red and blue change places. A loop
@@ -209,7 +211,7 @@ void SdlDrawTarget::clearAround(const SDL_Rect* covered) {
 
 void SdlDrawTarget::end() {
     clearAround(nullptr);
-    evict(scaled_, frame_, kKeepScaledFrames);
+    evictCopies(scaled_, frame_);
     evictSources(sprites_, frame_);
     evictSources(texts_, frame_);
 }
@@ -228,19 +230,10 @@ std::size_t SdlDrawTarget::cachedTextureBytes() const {
 }
 
 void SdlDrawTarget::keepOnly(const std::function<bool(std::uint64_t)>& kept) {
-    auto dropUnkept = [&kept](auto& map) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (kept(it->second.origin)) {
-                ++it;
-            } else {
-                SDL_DestroyTexture(it->second.texture);
-                it = map.erase(it);
-            }
-        }
-    };
-    dropUnkept(scaled_);
-    dropUnkept(sprites_);
-    dropUnkept(texts_);  // text has origins of its own: made again when drawn
+    auto unkept = [&kept](const Cached& c) { return !kept(c.origin); };
+    dropIf(scaled_, unkept);
+    dropIf(sprites_, unkept);
+    dropIf(texts_, unkept);  // text has origins of its own: made again when drawn
 }
 
 void SdlDrawTarget::draw(const DrawCommand& command) {
@@ -340,21 +333,18 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
                                                          int height, const SDL_Rect& wantedPart,
                                                          SDL_Color& wanted) {
     const CopyTint how = copyTint(wanted, source.opaque);
-    const SDL_Color tint = how.baked;
-    const bool tinted = how.tinted;
     const bool resized = width != source.width || height != source.height;
-    if (!software_ || (!tinted && !resized) || width > static_cast<int>(kMaxTextureSide) ||
+    if (!software_ || (!how.tinted && !resized) || width > static_cast<int>(kMaxTextureSide) ||
         height > static_cast<int>(kMaxTextureSide)) {
         return &source;
     }
-    const SDL_Color left = how.left;
     // Only a scaled copy is cut to the part on screen; a tinted one is made whole.
     const SDL_Rect part = resized ? wantedPart : SDL_Rect{0, 0, width, height};
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
-    const ScaledKey key = copyKey(source.origin, width, height, packColor(tint), part);
+    const ScaledKey key = copyKey(source.origin, width, height, packColor(how.baked), part);
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
-        wanted = left;
+        wanted = how.left;
         return &it->second;
     }
     SDL_Texture* t =
@@ -379,7 +369,7 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
             }
             SDL_FreeSurface(a);
             SDL_FreeSurface(b);
-            if (made && tinted) bakeTint(to, toPitch, part.w, part.h, tint);
+            if (made && how.tinted) bakeTint(to, toPitch, part.w, part.h, how.baked);
             SDL_UnlockTexture(t);
         }
         SDL_UnlockTexture(source.texture);
@@ -389,7 +379,7 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
         return &source;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    wanted = left;
+    wanted = how.left;
     return &scaled_
                 .emplace(key, Cached{t, frame_, source.opaque, part.w, part.h, source.format,
                                      source.origin})
@@ -566,7 +556,7 @@ bool SdlDrawTarget::drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, C
         return false;
     }
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    auto find = [&](Uint8 alpha) -> const Cached* {
+    auto find = [&](Uint8 alpha) -> Cached* {
         auto it = scaled_.find(
             copyKey(sprite.id(), p.dst.w, p.dst.h, packColor({c.r, c.g, c.b, alpha}), p.part));
         return it == scaled_.end() ? nullptr : &it->second;
@@ -574,14 +564,14 @@ bool SdlDrawTarget::drawFromCopy(const Sprite& sprite, const ScreenQuad& quad, C
     // A copy with the tint's alpha in it is drawn as it is; an opaque picture's copy keeps no
     // alpha, which the draw then applies (see shownTexture).
     SDL_Color mod{255, 255, 255, 255};
-    const Cached* copy = find(c.a);
+    Cached* copy = find(c.a);
     if (!copy && c.a != 255) {
         copy = find(255);
         if (copy && !copy->opaque) copy = nullptr;
         mod.a = c.a;
     }
     if (!copy) return false;
-    const_cast<Cached*>(copy)->lastFrame = frame_;
+    copy->lastFrame = frame_;
     blitUpright(*copy, false, p, mod);
     return true;
 }
