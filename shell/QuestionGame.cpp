@@ -122,6 +122,16 @@ void QuestionGame::askNextQuestion() {
     }
 }
 
+void QuestionGame::skipQuestion(const std::string& why) {
+    logLine(why + "; question skipped");
+    startRoutine(
+        [](QuestionGame* game) -> engine::Routine {
+            co_await engine::WaitFrame{};
+            game->askNextQuestion();
+        }(this),
+        kSkipRoutine);
+}
+
 void QuestionGame::sendQuestionOver(float adPoints) {
     engine::MessageDispatcher::get().send(std::string(messages::kQuestionOver), adPoints,
                                           &gameObject());

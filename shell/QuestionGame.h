@@ -117,6 +117,13 @@ class QuestionGame : public engine::Component {
     // logged.
     void finishQuestion();
     void askNextQuestion();
+    // Content this game cannot ask (a row too long for its layout, a picture missing, ...):
+    // one log line "<class name>: <why>; question skipped", whatever this game built is for the
+    // caller to remove, and the next question is asked a frame later (the routine
+    // "skipQuestion"), so a category whose content is all refused never loops within a frame.
+    void skipQuestion(const std::string& why);
+    static constexpr const char* kSkipRoutine = "skipQuestion";
+
     // "QUESTIONOVER" with the question's ad points, sent by this game's object.
     void sendQuestionOver(float adPoints);
     // The closing wait: after `seconds` of game time `close` runs (the routine
