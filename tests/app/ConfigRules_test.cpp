@@ -24,12 +24,34 @@ TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
         std::string value;
     };
     const std::vector<Case> cases = {
-        {"gate.validYear", "abc"},        {"gate.validYear", "2006.5"},
-        {"gate.validYear", "-2000"},      {"gate.oldestYear", "20000"},
-        {"gate.oldestYear", ""},          {"probe.timeoutSeconds", "0"},
-        {"probe.timeoutSeconds", "nan"},  {"probe.timeoutSeconds", "soon"},
-        {"probe.url", "ftp://x.example"}, {"links.privacy", "javascript:alert(1)"},
+        {"gate.validYear", "abc"},
+        {"gate.validYear", "2006.5"},
+        {"gate.validYear", "-2000"},
+        {"gate.oldestYear", "20000"},
+        {"gate.oldestYear", ""},
+        {"probe.timeoutSeconds", "0"},
+        {"probe.timeoutSeconds", "nan"},
+        {"probe.timeoutSeconds", "soon"},
+        {"probe.url", "ftp://x.example"},
+        {"links.privacy", "javascript:alert(1)"},
         {"links.store", "https://a b"},
+        // Numbers in plain decimal only.
+        {"gate.validYear", "+2000"},
+        {"probe.timeoutSeconds", "1e-300"},
+        {"probe.timeoutSeconds", "+5"},
+        {"probe.timeoutSeconds", "0x10"},
+        {"probe.timeoutSeconds", ".5"},
+        {"probe.timeoutSeconds", "5."},
+        {"ads.saBannerPlacement", "0x10"},
+        {"ads.saInterstitialPlacement", "+5"},
+        {"ads.saVideoPlacement", "-1"},
+        {"ads.saVideoPlacement", ""},
+        // The data folder's name stays one name inside the data home.
+        {"app.identifier", ""},
+        {"app.identifier", "."},
+        {"app.identifier", ".."},
+        {"app.identifier", "../../../x"},
+        {"app.identifier", "org/example"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " = '" + c.value + "'");
@@ -56,6 +78,21 @@ TEST_F(ConfigRulesTest, NamesTheFileLineOrTheEnvironmentVariable) {
     EXPECT_NE(app::checkConfigValues().find("environment LG_PROBE_TIMEOUTSECONDS"),
               std::string::npos);
     unsetenv("LG_PROBE_TIMEOUTSECONDS");
+    setenv("LG_ADS_SABANNERPLACEMENT", "+5", 1);
+    EXPECT_NE(app::checkConfigValues().find("environment LG_ADS_SABANNERPLACEMENT"),
+              std::string::npos);
+    unsetenv("LG_ADS_SABANNERPLACEMENT");
+}
+
+TEST_F(ConfigRulesTest, RefusesAKeyOfTheFileThatTheGameDoesNotKnow) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("lg-rules-" + std::to_string(static_cast<long>(getpid())) + ".cfg");
+    std::ofstream(path) << "probe.url = http://127.0.0.1/\nprobe.timeoutSecond = 5\n";
+    std::string error;
+    ASSERT_TRUE(engine::Config::loadFile(path.string(), error)) << error;
+    std::filesystem::remove(path);
+    EXPECT_EQ(app::checkConfigValues(),
+              "config " + path.string() + " line 2: unknown key probe.timeoutSecond");
 }
 
 TEST_F(ConfigRulesTest, RefusesAGateNoYearCanOpen) {
@@ -74,6 +111,11 @@ TEST_F(ConfigRulesTest, TakesGoodValuesAndKeysWithoutRules) {
     engine::Config::set("probe.url", "http://127.0.0.1:8080/probe");
     engine::Config::set("links.store", "https://store.example.org/app?id=");
     engine::Config::set("app.productName", "anything at all");
+    engine::Config::set("app.identifier", "org.example.learninggame");
+    engine::Config::set("probe.timeoutSeconds", "15");
+    engine::Config::set("ads.saVideoPlacement", "30");
+    // set() is for tests and takes any key.
+    engine::Config::set("no.such.key", "x");
     EXPECT_EQ(app::checkConfigValues(), "");
 }
 
