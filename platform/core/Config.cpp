@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -148,7 +147,7 @@ bool Config::loadFile(const std::string& path, std::string& error) {
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    // One byte more than allowed is read, so that a file that grew after the check is refused.
+    // At most one byte more than allowed is read: enough to know a file is too large.
     std::string text(kMaxFileBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad() || (!in && !in.eof())) {

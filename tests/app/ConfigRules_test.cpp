@@ -1,7 +1,6 @@
 #include "app/ConfigRules.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +9,24 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace {
 
 struct ConfigRulesTest : ::testing::Test {
     void SetUp() override { engine::Config::reset(); }
     void TearDown() override { engine::Config::reset(); }
+
+    // Loads `text` as the config file; its path, for the messages.
+    std::string loadFile(const std::string& text) {
+        const std::string path = (folder_.path() / "game.cfg").string();
+        std::ofstream(path) << text;
+        std::string error;
+        EXPECT_TRUE(engine::Config::loadFile(path, error)) << error;
+        return path;
+    }
+
+    testkit::TempFolder folder_;
 };
 
 TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
@@ -64,14 +75,9 @@ TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
 }
 
 TEST_F(ConfigRulesTest, NamesTheFileLineOrTheEnvironmentVariable) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("lg-rules-" + std::to_string(static_cast<long>(getpid())) + ".cfg");
-    std::ofstream(path) << "# gate\ngate.oldestYear = 1920\ngate.validYear = abc\n";
-    std::string error;
-    ASSERT_TRUE(engine::Config::loadFile(path.string(), error)) << error;
-    EXPECT_NE(app::checkConfigValues().find(path.string() + " line 3"), std::string::npos)
+    const std::string path = loadFile("# gate\ngate.oldestYear = 1920\ngate.validYear = abc\n");
+    EXPECT_NE(app::checkConfigValues().find(path + " line 3"), std::string::npos)
         << app::checkConfigValues();
-    std::filesystem::remove(path);
 
     engine::Config::reset();
     setenv("LG_PROBE_TIMEOUTSECONDS", "-3", 1);
@@ -85,14 +91,9 @@ TEST_F(ConfigRulesTest, NamesTheFileLineOrTheEnvironmentVariable) {
 }
 
 TEST_F(ConfigRulesTest, RefusesAKeyOfTheFileThatTheGameDoesNotKnow) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("lg-rules-" + std::to_string(static_cast<long>(getpid())) + ".cfg");
-    std::ofstream(path) << "probe.url = http://127.0.0.1/\nprobe.timeoutSecond = 5\n";
-    std::string error;
-    ASSERT_TRUE(engine::Config::loadFile(path.string(), error)) << error;
-    std::filesystem::remove(path);
+    const std::string path = loadFile("probe.url = http://127.0.0.1/\nprobe.timeoutSecond = 5\n");
     EXPECT_EQ(app::checkConfigValues(),
-              "config " + path.string() + " line 2: unknown key probe.timeoutSecond");
+              "config " + path + " line 2: unknown key probe.timeoutSecond");
 }
 
 TEST_F(ConfigRulesTest, RefusesAGateNoYearCanOpen) {
