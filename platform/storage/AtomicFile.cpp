@@ -128,7 +128,9 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
 
 AtomicFile::ReadStatus AtomicFile::read(const std::string& path, std::size_t maxBytes,
                                         std::vector<std::uint8_t>& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO put at the path cannot stall the game in open(); reads of a
+    // regular file are not affected.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = describeErrno("cannot open", path);

@@ -59,6 +59,11 @@ TEST(AtomicFileTest, ReplacesWholeFilesAndReadsWithinALimit) {
     EXPECT_EQ(out, std::vector<std::uint8_t>{9});
     EXPECT_EQ(AtomicFile::read(dir.path().string(), 100, out, error),
               AtomicFile::ReadStatus::Failed);
+    // A FIFO is refused at once; reading it would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((dir.withSlash() + "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(AtomicFile::read(dir.withSlash() + "fifo", 100, out, error),
+              AtomicFile::ReadStatus::Failed);
+    fs::remove(dir.withSlash() + "fifo");
 
     // A target that cannot be replaced (here a folder) fails and leaves no temporary file.
     fs::create_directory(dir.withSlash() + "dir");
