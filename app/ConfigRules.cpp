@@ -1,9 +1,11 @@
 #include "app/ConfigRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Config.h"
@@ -11,18 +13,40 @@
 namespace app {
 namespace {
 
-enum class Kind { Year, Seconds, WebAddress };
+enum class Kind { Text, Year, Seconds, WebAddress, Whole, FolderName };
 
 struct Rule {
     std::string_view key;
     Kind kind;
 };
 
+// Every key the game reads, and what its value must parse as. A key of the config file that is
+// not here is a typo (or meant for another version) and refused.
 constexpr std::array kRules{
-    Rule{"gate.oldestYear", Kind::Year},         Rule{"gate.validYear", Kind::Year},
-    Rule{"probe.timeoutSeconds", Kind::Seconds}, Rule{"probe.url", Kind::WebAddress},
-    Rule{"links.store", Kind::WebAddress},       Rule{"links.social", Kind::WebAddress},
-    Rule{"links.privacy", Kind::WebAddress},     Rule{"links.makerApps", Kind::WebAddress},
+    Rule{"app.identifier", Kind::FolderName},
+    Rule{"app.productName", Kind::Text},
+    Rule{"assets.dir", Kind::Text},
+    Rule{"save.library", Kind::Text},
+    Rule{"gate.oldestYear", Kind::Year},
+    Rule{"gate.validYear", Kind::Year},
+    Rule{"probe.timeoutSeconds", Kind::Seconds},
+    Rule{"probe.url", Kind::WebAddress},
+    Rule{"links.store", Kind::WebAddress},
+    Rule{"links.social", Kind::WebAddress},
+    Rule{"links.privacy", Kind::WebAddress},
+    Rule{"links.makerApps", Kind::WebAddress},
+    Rule{"links.developerName", Kind::Text},
+    Rule{"links.supportMail", Kind::Text},
+    Rule{"ads.standIn", Kind::Text},
+    Rule{"ads.configUrl", Kind::Text},
+    Rule{"ads.admobBannerId", Kind::Text},
+    Rule{"ads.admobInterstitialId", Kind::Text},
+    Rule{"ads.saBannerPlacement", Kind::Whole},
+    Rule{"ads.saInterstitialPlacement", Kind::Whole},
+    Rule{"ads.saVideoPlacement", Kind::Whole},
+    Rule{"ads.saTestMode", Kind::Text},
+    Rule{"crosspromo.url", Kind::Text},
+    Rule{"crosspromo.appId", Kind::Text},
 };
 
 constexpr int kFirstYear = 1900;
@@ -39,8 +63,19 @@ bool parsesAsYear(const std::string& v) {
     return year >= kFirstYear && year <= kLastYear;
 }
 
+// Digits, then at most one '.' followed by digits: no sign, no exponent, no "0x", no spaces.
+bool isPlainDecimal(const std::string& v) {
+    const auto point = v.find('.');
+    const std::string whole = v.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "0" : v.substr(point + 1);
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digits(whole) && digits(fraction);
+}
+
 bool parsesAsSeconds(const std::string& v) {
-    if (v.empty()) return false;
+    if (!isPlainDecimal(v)) return false;
     char* end = nullptr;
     errno = 0;
     const double s = std::strtod(v.c_str(), &end);
@@ -59,6 +94,16 @@ bool parsesAsWebAddress(const std::string& v) {
     return false;
 }
 
+bool parsesAsWhole(const std::string& v) {
+    const std::optional<int> n = engine::Config::parseInt(v);
+    return n && *n >= 0 && v.front() != '-';
+}
+
+// One folder name: the data folder is this name inside the data home, never above or beside it.
+bool parsesAsFolderName(const std::string& v) {
+    return !v.empty() && v != "." && v != ".." && v.find('/') == std::string::npos;
+}
+
 std::string refused(const Rule& rule, const std::string& value, std::string_view takes) {
     return "config " + engine::Config::origin(rule.key) + ": " + std::string(rule.key) + " takes " +
            std::string(takes) + ", not '" + value + "'";
@@ -67,28 +112,42 @@ std::string refused(const Rule& rule, const std::string& value, std::string_view
 }  // namespace
 
 std::string checkConfigValues() {
+    for (const std::string& key : engine::Config::fileKeys()) {
+        const bool known = std::any_of(kRules.begin(), kRules.end(),
+                                       [&key](const Rule& rule) { return rule.key == key; });
+        if (!known) return "config " + engine::Config::origin(key) + ": unknown key " + key;
+    }
     for (const Rule& rule : kRules) {
         if (!engine::Config::has(rule.key)) continue;
         const std::string value = engine::Config::get(rule.key, "");
+        std::string takes;
         switch (rule.kind) {
+            case Kind::Text:
+                break;
             case Kind::Year:
                 if (!parsesAsYear(value)) {
-                    return refused(rule, value,
-                                   "a year from " + std::to_string(kFirstYear) + " to " +
-                                       std::to_string(kLastYear));
+                    takes = "a year from " + std::to_string(kFirstYear) + " to " +
+                            std::to_string(kLastYear);
                 }
                 break;
             case Kind::Seconds:
                 if (!parsesAsSeconds(value)) {
-                    return refused(rule, value, "a number of seconds above 0, at most 600");
+                    takes = "a number of seconds above 0, at most 600, in plain decimal";
                 }
                 break;
             case Kind::WebAddress:
-                if (!parsesAsWebAddress(value)) {
-                    return refused(rule, value, "an http:// or https:// address");
+                if (!parsesAsWebAddress(value)) takes = "an http:// or https:// address";
+                break;
+            case Kind::Whole:
+                if (!parsesAsWhole(value)) takes = "a whole number in plain decimal";
+                break;
+            case Kind::FolderName:
+                if (!parsesAsFolderName(value)) {
+                    takes = "one folder name (not empty, not . or .., without /)";
                 }
                 break;
         }
+        if (!takes.empty()) return refused(rule, value, takes);
     }
     if (engine::Config::has("gate.oldestYear") && engine::Config::has("gate.validYear")) {
         const int oldest = engine::Config::getInt("gate.oldestYear", 0);

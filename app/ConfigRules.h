@@ -1,14 +1,17 @@
 #pragma once
-// The configuration values that must parse as something: years, a timeout, web addresses. The
-// app checks them once at start-up, after the config file is read, so a value that does not
-// parse is refused with a message instead of silently falling back to a default (or locking the
-// parent gate).
+// The configuration keys the game knows, and the values that must parse as something: the
+// application identifier (the data folder's name), years, a timeout, web addresses, placement
+// numbers. The app checks them once at start-up, after the config file is read, so a typo'd key
+// or a value that does not parse is refused with a message instead of silently falling back to a
+// default (or locking the parent gate, or moving the saves out of the data home).
 #include <string>
 
 namespace app {
 
-// "" when every configured value that has a rule parses; otherwise one line naming the key,
-// where its value comes from (the file's line or the environment variable) and what it takes.
+// "" when the config file gives only known keys and every configured value (file, environment
+// or set) parses as its key takes; otherwise one line naming the key, where its value comes from
+// (the file's line or the environment variable) and what it takes. Numbers are taken in plain
+// decimal only ("0x10", "+5" and "1e-300" are refused).
 std::string checkConfigValues();
 
 }  // namespace app

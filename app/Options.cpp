@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -88,6 +90,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.scene = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            std::error_code ec;
+            if (v.empty() ||
+                (std::filesystem::exists(v, ec) && !std::filesystem::is_directory(v, ec))) {
+                error = "--data-dir takes a folder, not " + (v.empty() ? "''" : "the file " + v);
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;

@@ -1,13 +1,15 @@
 #include "platform/core/Config.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -38,33 +40,22 @@ std::string trim(std::string_view s) {
 
 // Well-formed UTF-8 without NUL or other control characters but tab and line ends.
 bool isText(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-            if (c == 0x7f) return false;
-            ++i;
-            continue;
-        }
-        int follow = 0;
-        if (c >= 0xc2 && c <= 0xdf) {
-            follow = 1;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            follow = 2;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            follow = 3;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(follow) >= s.size()) return false;
-        for (int k = 1; k <= follow; ++k) {
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xc0) != 0x80) {
-                return false;
-            }
-        }
-        i += static_cast<std::size_t>(follow) + 1;
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f) return false;
     }
-    return true;
+    return isWellFormedUtf8(s);
+}
+
+// A comment begins with '#' at the start of a line or after white space, so that a '#' inside
+// a value such as "https://example.org/a#b" stays part of it.
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
 }
 
 bool isKey(std::string_view key) {
@@ -105,13 +96,23 @@ std::string Config::get(std::string_view key, std::string_view fallback) {
 }
 
 int Config::getInt(std::string_view key, int fallback) {
-    std::string v = get(key, "");
-    if (v.empty()) return fallback;
-    char* end = nullptr;
-    errno = 0;
-    long n = std::strtol(v.c_str(), &end, 10);
-    if (end == v.c_str() || *end != '\0' || errno != 0) return fallback;
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return fallback;
+    const std::optional<int> n = parseInt(get(key, ""));
+    return n ? *n : fallback;
+}
+
+std::optional<int> Config::parseInt(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 10) return std::nullopt;
+    long long n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (negative) n = -n;
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
     return static_cast<int>(n);
 }
 
@@ -146,11 +147,20 @@ bool Config::loadFile(const std::string& path, std::string& error) {
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    // At most one byte more than allowed is read: enough to know a file is too large.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
         error = "config file " + path + " cannot be read";
         return false;
     }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        error = "config file " + path + " is larger than 1 MiB (is this a config file?)";
+        return false;
+    }
+    // A byte-order mark, as some editors write, is not part of the first line.
+    if (text.starts_with("\xef\xbb\xbf")) text.erase(0, 3);
 
     std::map<std::string, FileValue, std::less<>> values;
     int number = 0;
@@ -166,7 +176,7 @@ bool Config::loadFile(const std::string& path, std::string& error) {
             error = "config " + where + " is not text (is this a config file?)";
             return false;
         }
-        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = withoutComment(line);
         if (trim(line).empty()) continue;
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) {
@@ -178,11 +188,22 @@ bool Config::loadFile(const std::string& path, std::string& error) {
             error = "config " + where + ": not a key: " + quoted(line.substr(0, eq));
             return false;
         }
+        if (auto given = values.find(key); given != values.end()) {
+            error = "config " + where + ": " + key + " is given twice (first on line " +
+                    std::to_string(given->second.line) + ")";
+            return false;
+        }
         values[key] = FileValue{trim(line.substr(eq + 1)), number};
     }
     state().file = path;
     state().fromFile = std::move(values);
     return true;
+}
+
+std::vector<std::string> Config::fileKeys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : state().fromFile) keys.push_back(entry.first);
+    return keys;
 }
 
 void Config::reset() {

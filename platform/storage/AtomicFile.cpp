@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdlib.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
 #include <utility>
 
 namespace engine {
@@ -39,41 +41,96 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// The process's file mode creation mask, read without changing it (umask() would set it, and
+// another thread creating a file meanwhile would get the wrong mode).
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        std::FILE* status = std::fopen("/proc/self/status", "re");
+        unsigned value = 022;
+        if (status) {
+            char line[128];
+            while (std::fgets(line, sizeof line, status)) {
+                if (std::sscanf(line, "Umask: %o", &value) == 1) break;
+            }
+            std::fclose(status);
+        }
+        return static_cast<mode_t>(value & 0777);
+    }();
+    return mask;
+}
+
 }  // namespace
+
+AtomicFile::Replacement::Replacement(std::string target) : target_(std::move(target)) {
+    std::string name = target_ + std::string(kTemporaryInfix) + "XXXXXX";
+    // mkostemp creates the file exclusively (O_EXCL, so never through a symlink) with mode 0600.
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        fail("cannot create a temporary file for", target_);
+        return;
+    }
+    temporary_ = std::move(name);
+}
+
+AtomicFile::Replacement::~Replacement() {
+    discard();
+}
+
+void AtomicFile::Replacement::fail(const char* what, const std::string& path) {
+    if (error_.empty()) error_ = describeErrno(what, path);
+}
+
+void AtomicFile::Replacement::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool AtomicFile::Replacement::append(std::span<const std::uint8_t> bytes) {
+    if (!ok()) return false;
+    if (!writeAll(fd_, bytes)) {
+        fail("cannot write", temporary_);
+        discard();
+    }
+    return ok();
+}
+
+bool AtomicFile::Replacement::commit() {
+    if (!ok()) return false;
+    if (::fchmod(fd_, 0644 & ~creationMask()) != 0) {
+        fail("cannot set the mode of", temporary_);
+    } else if (::fsync(fd_) != 0) {
+        fail("cannot flush", temporary_);
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) fail("cannot close", temporary_);
+    // rename() replaces a symlink at the target itself; it never writes through it.
+    if (ok() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail("cannot replace", target_);
+    }
+    if (!ok()) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    syncFolderOf(target_);
+    return true;
+}
 
 bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> bytes,
                        std::string& error) {
-    const std::string temp = temporaryPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = describeErrno("cannot create", temp);
-        return false;
-    }
-    bool ok = writeAll(fd, bytes);
-    if (!ok) error = describeErrno("cannot write", temp);
-    if (ok && ::fsync(fd) != 0) {
-        error = describeErrno("cannot flush", temp);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = describeErrno("cannot close", temp);
-        ok = false;
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = describeErrno("cannot replace", path);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
+    Replacement replacement(path);
+    if (replacement.append(bytes) && replacement.commit()) return true;
+    error = replacement.error();
+    return false;
 }
 
 AtomicFile::ReadStatus AtomicFile::read(const std::string& path, std::size_t maxBytes,
                                         std::vector<std::uint8_t>& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO put at the path cannot stall the game in open(); reads of a
+    // regular file are not affected.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = describeErrno("cannot open", path);

@@ -1,14 +1,18 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes for the files of the app data folder.
 //
-// A write goes to a temporary file beside the target (target path + ".tmp"), is flushed to disk,
-// and then renamed over the target. A crash, a full disk or any other failure part-way through
-// leaves the previous content of the target as it was; at worst a stale temporary file remains,
-// which the next write replaces.
+// A write goes to a temporary file of its own beside the target, named target file name +
+// ".tmp-" + six random characters and created exclusively (never opened through a symlink, never
+// shared with another writer), is flushed to disk, and is then renamed over the target. A target
+// that is a symlink is replaced by the new file; the file it pointed to is left alone. A crash, a
+// full disk or any other failure part-way through leaves the previous content of the target as it
+// was; a failure removes the temporary file, and one left by a crash is cleared at the next start
+// (files named "*.tmp-??????").
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,8 +31,39 @@ class AtomicFile {
     static ReadStatus read(const std::string& path, std::size_t maxBytes,
                            std::vector<std::uint8_t>& out, std::string& error);
 
-    // The temporary file a write of `path` goes through.
-    static std::string temporaryPath(const std::string& path) { return path + ".tmp"; }
+    // Put between the target's name and the six characters that make a temporary name unique.
+    static constexpr std::string_view kTemporaryInfix = ".tmp-";
+
+    // One replacement of a target in progress: the temporary file is created at construction and
+    // removed at destruction unless commit() put it in place. Each replacement has a temporary of
+    // its own, so two writers of one target never write into one file; the last to commit wins.
+    class Replacement {
+      public:
+        explicit Replacement(std::string target);
+        ~Replacement();
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+
+        // False once anything failed; error() then says what.
+        bool ok() const { return error_.empty(); }
+        const std::string& error() const { return error_; }
+        // The temporary file's path; empty when it could not be created.
+        const std::string& temporaryPath() const { return temporary_; }
+
+        bool append(std::span<const std::uint8_t> bytes);
+        // Flushes the temporary file, gives it the usual file mode and renames it over the
+        // target. True only when the new content is in place.
+        bool commit();
+
+      private:
+        void fail(const char* what, const std::string& path);
+        void discard();
+
+        std::string target_;
+        std::string temporary_;
+        std::string error_;
+        int fd_ = -1;
+    };
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 //
 // Values live in one file, "preferences.json", in the folder given to open(); every change is
 // written through at once (temporary file, flush, rename), so a crash or a failed write keeps
-// the values stored before it. A damaged entry is logged and skipped, the others are kept. A
-// file that cannot be read as preferences at all is logged, read as empty, and renamed to
+// the values stored before it. A damaged entry (a value of the wrong form, or a key or value
+// with bytes that are not UTF-8 text) is logged and skipped, the others are kept. A file that
+// cannot be read as preferences at all is logged, read as empty, and renamed to
 // "preferences.json.damaged" (or ".damaged-2" ... ".damaged-9") before anything is written;
 // when it cannot be renamed, the store keeps its values in memory only. Before open() is called
 // the store holds values in memory only.

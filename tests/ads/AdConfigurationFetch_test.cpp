@@ -130,7 +130,11 @@ TEST_P(AdConfigurationFetchTest, StartState) {
     EXPECT_EQ(server.hits("/ads.json"), c.requests);
     EXPECT_EQ(engine::Preferences::getString(shell::prefs::kJsonVersion), c.keyAfter);
     EXPECT_EQ(readFile(cache), c.fileAfter);
-    EXPECT_FALSE(std::filesystem::exists(cache + ".tmp"));
+    // No temporary file of the cache's write is left beside it.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(cache).parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    }
     EXPECT_EQ(manager->AdmobWeight, c.applied.admob);
     EXPECT_EQ(manager->SuperAVideoWeight, c.applied.saVideo);
     EXPECT_EQ(manager->SuperAIntertitialWeight, c.applied.saIntertitial);

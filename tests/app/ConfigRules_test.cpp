@@ -1,7 +1,6 @@
 #include "app/ConfigRules.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +9,24 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "tests/testkit/TempFolder.h"
 
 namespace {
 
 struct ConfigRulesTest : ::testing::Test {
     void SetUp() override { engine::Config::reset(); }
     void TearDown() override { engine::Config::reset(); }
+
+    // Loads `text` as the config file; its path, for the messages.
+    std::string loadFile(const std::string& text) {
+        const std::string path = (folder_.path() / "game.cfg").string();
+        std::ofstream(path) << text;
+        std::string error;
+        EXPECT_TRUE(engine::Config::loadFile(path, error)) << error;
+        return path;
+    }
+
+    testkit::TempFolder folder_;
 };
 
 TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
@@ -24,12 +35,34 @@ TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
         std::string value;
     };
     const std::vector<Case> cases = {
-        {"gate.validYear", "abc"},        {"gate.validYear", "2006.5"},
-        {"gate.validYear", "-2000"},      {"gate.oldestYear", "20000"},
-        {"gate.oldestYear", ""},          {"probe.timeoutSeconds", "0"},
-        {"probe.timeoutSeconds", "nan"},  {"probe.timeoutSeconds", "soon"},
-        {"probe.url", "ftp://x.example"}, {"links.privacy", "javascript:alert(1)"},
+        {"gate.validYear", "abc"},
+        {"gate.validYear", "2006.5"},
+        {"gate.validYear", "-2000"},
+        {"gate.oldestYear", "20000"},
+        {"gate.oldestYear", ""},
+        {"probe.timeoutSeconds", "0"},
+        {"probe.timeoutSeconds", "nan"},
+        {"probe.timeoutSeconds", "soon"},
+        {"probe.url", "ftp://x.example"},
+        {"links.privacy", "javascript:alert(1)"},
         {"links.store", "https://a b"},
+        // Numbers in plain decimal only.
+        {"gate.validYear", "+2000"},
+        {"probe.timeoutSeconds", "1e-300"},
+        {"probe.timeoutSeconds", "+5"},
+        {"probe.timeoutSeconds", "0x10"},
+        {"probe.timeoutSeconds", ".5"},
+        {"probe.timeoutSeconds", "5."},
+        {"ads.saBannerPlacement", "0x10"},
+        {"ads.saInterstitialPlacement", "+5"},
+        {"ads.saVideoPlacement", "-1"},
+        {"ads.saVideoPlacement", ""},
+        // The data folder's name stays one name inside the data home.
+        {"app.identifier", ""},
+        {"app.identifier", "."},
+        {"app.identifier", ".."},
+        {"app.identifier", "../../../x"},
+        {"app.identifier", "org/example"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " = '" + c.value + "'");
@@ -42,20 +75,25 @@ TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
 }
 
 TEST_F(ConfigRulesTest, NamesTheFileLineOrTheEnvironmentVariable) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("lg-rules-" + std::to_string(static_cast<long>(getpid())) + ".cfg");
-    std::ofstream(path) << "# gate\ngate.oldestYear = 1920\ngate.validYear = abc\n";
-    std::string error;
-    ASSERT_TRUE(engine::Config::loadFile(path.string(), error)) << error;
-    EXPECT_NE(app::checkConfigValues().find(path.string() + " line 3"), std::string::npos)
+    const std::string path = loadFile("# gate\ngate.oldestYear = 1920\ngate.validYear = abc\n");
+    EXPECT_NE(app::checkConfigValues().find(path + " line 3"), std::string::npos)
         << app::checkConfigValues();
-    std::filesystem::remove(path);
 
     engine::Config::reset();
     setenv("LG_PROBE_TIMEOUTSECONDS", "-3", 1);
     EXPECT_NE(app::checkConfigValues().find("environment LG_PROBE_TIMEOUTSECONDS"),
               std::string::npos);
     unsetenv("LG_PROBE_TIMEOUTSECONDS");
+    setenv("LG_ADS_SABANNERPLACEMENT", "+5", 1);
+    EXPECT_NE(app::checkConfigValues().find("environment LG_ADS_SABANNERPLACEMENT"),
+              std::string::npos);
+    unsetenv("LG_ADS_SABANNERPLACEMENT");
+}
+
+TEST_F(ConfigRulesTest, RefusesAKeyOfTheFileThatTheGameDoesNotKnow) {
+    const std::string path = loadFile("probe.url = http://127.0.0.1/\nprobe.timeoutSecond = 5\n");
+    EXPECT_EQ(app::checkConfigValues(),
+              "config " + path + " line 2: unknown key probe.timeoutSecond");
 }
 
 TEST_F(ConfigRulesTest, RefusesAGateNoYearCanOpen) {
@@ -74,6 +112,11 @@ TEST_F(ConfigRulesTest, TakesGoodValuesAndKeysWithoutRules) {
     engine::Config::set("probe.url", "http://127.0.0.1:8080/probe");
     engine::Config::set("links.store", "https://store.example.org/app?id=");
     engine::Config::set("app.productName", "anything at all");
+    engine::Config::set("app.identifier", "org.example.learninggame");
+    engine::Config::set("probe.timeoutSeconds", "15");
+    engine::Config::set("ads.saVideoPlacement", "30");
+    // set() is for tests and takes any key.
+    engine::Config::set("no.such.key", "x");
     EXPECT_EQ(app::checkConfigValues(), "");
 }
 

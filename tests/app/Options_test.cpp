@@ -13,6 +13,7 @@ struct Refused {
 };
 
 TEST(OptionsTest, RefusesValuesOutsideTheirRangeAndNamesTheOption) {
+    const std::string file = LG_BINARY_DIR "/CMakeCache.txt";
     const std::vector<Refused> cases = {
         {{"--seconds", "nan"}, "--seconds"},  {{"--seconds", "inf"}, "--seconds"},
         {{"--seconds", "-inf"}, "--seconds"}, {{"--seconds", "1e300"}, "--seconds"},
@@ -25,6 +26,7 @@ TEST(OptionsTest, RefusesValuesOutsideTheirRangeAndNamesTheOption) {
         {{"--category", "14"}, "--category"}, {{"--category", "99"}, "--category"},
         {{"--category", "-1"}, "--category"}, {{"--category", "1e1"}, "--category"},
         {{"--seed"}, "--seed needs a value"}, {{"--bogus"}, "unknown option --bogus"},
+        {{"--data-dir", ""}, "--data-dir"},   {{"--data-dir", file}, "--data-dir"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " '" + c.args[1] + "'" : c.args[0]);
@@ -53,6 +55,13 @@ TEST(OptionsTest, TakesTheEdgesOfEachRange) {
     o = app::parseOptions({"--seconds", "2.5"}, error);
     ASSERT_TRUE(o.has_value()) << error;
     EXPECT_EQ(*o->seconds, 2.5);
+
+    // A data folder that is there already, or is yet to be made.
+    for (const std::string dir : {LG_BINARY_DIR, LG_BINARY_DIR "/not-made-yet"}) {
+        o = app::parseOptions({"--data-dir", dir}, error);
+        ASSERT_TRUE(o.has_value()) << error;
+        EXPECT_EQ(*o->dataDir, dir);
+    }
 }
 
 }  // namespace

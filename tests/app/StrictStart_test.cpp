@@ -130,15 +130,48 @@ TEST_F(StrictStartTest, RefusesToStartWithoutTheAssetsFontOrAPictureOfTheFirstSc
 }
 
 TEST_F(StrictStartTest, RefusesABadCommandLineOrConfiguration) {
-    expectRefused(run({"--seconds", "nan"}), 2, "--seconds");
-    expectRefused(run({"--seed", "4294967297"}), 2, "--seed");
-    expectRefused(run({"--category", "99"}), 2, "--category");
-    expectRefused(run({"--config", dir_.string()}), 2, "not a regular file");
-    expectRefused(run({"--config", LG_BINARY_DIR "/learning-game"}), 2, "line 1 is not text");
-    expectRefused(run({"--config", write("garbage.cfg", "x = 1\nno equals here\n")}), 2,
-                  "garbage.cfg line 2");
-    expectRefused(run({"--config", write("year.cfg", "gate.validYear = abc\n")}), 2,
-                  "year.cfg line 1: gate.validYear");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "4294967297"}, "--seed"},
+        {{"--category", "99"}, "--category"},
+        {{"--data-dir", ""}, "--data-dir takes a folder"},
+        {{"--data-dir", write("a-file", "")}, "--data-dir takes a folder, not the file"},
+        {{"--config", dir_.string()}, "not a regular file"},
+        {{"--config", LG_BINARY_DIR "/learning-game"}, "larger than 1 MiB"},
+        {{"--config", write("binary.cfg", std::string("\x7f"
+                                                      "ELF\x02\x01\x01\0\0",
+                                                      9))},
+         "line 1 is not text"},
+        {{"--config", write("garbage.cfg", "x = 1\nno equals here\n")}, "garbage.cfg line 2"},
+        {{"--config", write("year.cfg", "gate.validYear = abc\n")},
+         "year.cfg line 1: gate.validYear"},
+        {{"--config", write("typo.cfg", "probe.timeoutSecond = 5\n")},
+         "typo.cfg line 1: unknown key probe.timeoutSecond"},
+        {{"--config", write("twice.cfg", "probe.timeoutSeconds = 5\nprobe.timeoutSeconds = 6\n")},
+         "twice.cfg line 2: probe.timeoutSeconds is given twice"},
+        {{"--config", write("hex.cfg", "ads.saBannerPlacement = 0x10\n")},
+         "hex.cfg line 1: ads.saBannerPlacement takes a whole number"},
+        {{"--config", write("plus.cfg", "gate.validYear = +2000\n")}, "plus.cfg line 1"},
+        {{"--config", write("tiny.cfg", "probe.timeoutSeconds = 1e-300\n")}, "tiny.cfg line 1"},
+        {{"--config", write("huge.cfg", std::string(1024 * 1024 + 1, '\n'))}, "larger than 1 MiB"},
+        {{"--config", write("up.cfg", "app.identifier = ..\n")},
+         "up.cfg line 1: app.identifier takes one folder name"},
+        {{"--config", write("out.cfg", "app.identifier = ../../../x\n")}, "out.cfg line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        expectRefused(run(c.args), 2, c.says);
+    }
+
+    // A '#' inside a value and a byte-order mark are taken.
+    const GameRun r =
+        run({"--seconds", "0", "--config",
+             write("fine.cfg", "\xef\xbb\xbflinks.privacy = https://example.org/a#b\n")});
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(StrictStartTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -34,16 +34,25 @@ class ConfigTest : public ::testing::Test {
 };
 
 TEST_F(ConfigTest, ReadsKeyValueLinesWithCommentsAndBlankLines) {
+    // A byte-order mark first, as some editors write it.
     const std::string path = write("good.cfg",
-                                   "# the parent gate\n"
+                                   "\xef\xbb\xbf# the parent gate\n"
                                    "\n"
                                    "  gate.validYear =  2006  \n"
                                    "links.store = https://store.example.org/x # the shop\r\n"
-                                   "app.productName = Lettres é\n");
+                                   "app.productName = Lettres é\n"
+                                   "links.privacy = https://example.org/a#b\t# a comment\n"
+                                   "links.social = x#y#\n");
     std::string error;
     ASSERT_TRUE(engine::Config::loadFile(path, error)) << error;
     EXPECT_EQ(engine::Config::get("gate.validYear", ""), "2006");
     EXPECT_EQ(engine::Config::get("links.store", ""), "https://store.example.org/x");
+    // A '#' inside a value is no comment.
+    EXPECT_EQ(engine::Config::get("links.privacy", ""), "https://example.org/a#b");
+    EXPECT_EQ(engine::Config::get("links.social", ""), "x#y#");
+    EXPECT_EQ(engine::Config::fileKeys(),
+              (std::vector<std::string>{"app.productName", "gate.validYear", "links.privacy",
+                                        "links.social", "links.store"}));
     EXPECT_EQ(engine::Config::get("app.productName", ""), "Lettres é");
     EXPECT_EQ(engine::Config::origin("gate.validYear"), path + " line 3");
     EXPECT_EQ(engine::Config::origin("probe.url"), "");
@@ -68,6 +77,10 @@ TEST_F(ConfigTest, RefusesAFileThatDoesNotParseAndNamesTheLine) {
          "line 1 is not text"},
         {"latin1", "app.productName = caf\xe9\n", "line 1 is not text"},
         {"nul", std::string("a = b\nc = d\0e\n", 14), "line 2 is not text"},
+        {"surrogate", "app.productName = \xed\xa0\x80\n", "line 1 is not text"},
+        {"twice", "gate.validYear = 2000\n# again\ngate.validYear = 2001\n",
+         "line 3: gate.validYear is given twice (first on line 1)"},
+        {"huge", "gate.validYear = 2000\n" + std::string(1024 * 1024, '#'), "larger than 1 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,13 +112,16 @@ TEST_F(ConfigTest, EnvironmentOverridesTheFileAndSaysSo) {
     EXPECT_EQ(engine::Config::get("probe.url", ""), "http://a/");
 }
 
-TEST_F(ConfigTest, GetIntFallsBackOnWhatIsNotAnInt) {
-    for (const char* bad : {"abc", "12abc", "99999999999999999999", ""}) {
+TEST_F(ConfigTest, GetIntTakesPlainDecimalOnly) {
+    for (const char* bad : {"abc", "12abc", "99999999999999999999", "", "+5", "0x10", " 5", "5 ",
+                            "1e3", "-", "2147483648", "-2147483649"}) {
         engine::Config::set("gate.validYear", bad);
         EXPECT_EQ(engine::Config::getInt("gate.validYear", 7), 7) << bad;
     }
     engine::Config::set("gate.validYear", "-12");
     EXPECT_EQ(engine::Config::getInt("gate.validYear", 7), -12);
+    engine::Config::set("gate.validYear", "-2147483648");
+    EXPECT_EQ(engine::Config::getInt("gate.validYear", 7), -2147483647 - 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/storage/AtomicFile.h"
+#include "tests/testkit/FileSizeLimit.h"
 #include "tests/testkit/TempFolder.h"
 
 namespace engine {
@@ -71,25 +71,24 @@ TEST_F(PreferencesTest, ValuesSurviveReopeningWithTheirTypes) {
 
 TEST_F(PreferencesTest, InterruptedOrFailedWriteKeepsTheOldValues) {
     Preferences::setInt("music", 1);
-    const std::string temp = AtomicFile::temporaryPath(file());
 
     // A crash mid-write leaves half a temporary file; the stored file is untouched.
-    writeFile(temp, "{\"format\": 1, \"values\": {\"music\": {\"int\"");
+    writeFile(file() + ".tmp-Ab12Cd", "{\"format\": 1, \"values\": {\"music\": {\"int\"");
     Preferences::open(dir_);
     EXPECT_EQ(Preferences::getInt("music"), 1);
 
-    // A write that cannot complete (here the temporary file cannot be created) is logged and
-    // leaves the stored file as it was.
-    fs::remove(temp);
-    fs::create_directory(temp);
-    LogCapture log;
-    Preferences::setInt("music", 2);
-    EXPECT_TRUE(log.contains("preferences not saved"));
+    // A write that cannot complete (here the disk fills up) is logged and leaves the stored file
+    // as it was.
+    {
+        testkit::FileSizeLimit full(10);
+        LogCapture log;
+        Preferences::setInt("music", 2);
+        EXPECT_TRUE(log.contains("preferences not saved"));
+    }
     EXPECT_EQ(Preferences::getInt("music"), 2);  // the running game keeps its value
     Preferences::open(dir_);
     EXPECT_EQ(Preferences::getInt("music"), 1);
 
-    fs::remove(temp);
     Preferences::setInt("music", 2);
     Preferences::open(dir_);
     EXPECT_EQ(Preferences::getInt("music"), 2);
@@ -105,6 +104,8 @@ TEST_F(PreferencesTest, AFileThatIsNoPreferenceFileIsKeptAsideBeforeTheNextWrite
         "",
         "{\"format\": 1, \"values\": {\"music\": {\"int\": 1}",
         "\x01\xff\x02garbage",
+        "{\"format\": 1, \xff\"values\": {\"music\": {\"int\": 1}}}",
+        "{\"format\": 1, \"values\": {\"music\": {\"string\": \"open\xff}}}",
         "[1, 2, 3]",
         "{\"format\": \"1\", \"values\": {}}",
         "{\"format\": 2, \"values\": {\"music\": {\"int\": 1}}}",
@@ -146,6 +147,12 @@ TEST_F(PreferencesTest, ADamagedEntryIsSkippedAndTheOthersKept) {
         "{\"float\": 1, \"int\": 1}",
         "{\"blob\": 1}",
         "7",
+        // Bytes that are not UTF-8 text, in the value or in a key, cost only their entry.
+        "{\"string\": \"caf\xe9\"}",
+        "{\"string\": \"\xc0\xaf\"}",
+        "{\"string\": \"\xed\xa0\x80\"}",
+        "{\"string\": \"tab\there\"}",
+        "{\"str\xffing\": \"ok\"}",
     };
     for (const std::string& entry : bad) {
         SCOPED_TRACE(entry);
@@ -165,6 +172,27 @@ TEST_F(PreferencesTest, ADamagedEntryIsSkippedAndTheOthersKept) {
         EXPECT_EQ(Preferences::getString("y"), "z");
         EXPECT_FALSE(fs::exists(file() + ".damaged"));
     }
+}
+
+TEST_F(PreferencesTest, AKeyThatIsNotUtf8TextCostsOnlyItsEntry) {
+    writeFile(file(),
+              "{\"format\": 1, \"values\": {\"jsonversion\": {\"string\": \"v1\"}, "
+              "\"list\xff\": [{\"x\": \"\xfe\"}, {}], \"music\": {\"int\": 2}, "
+              "\"bad\\\"\xff\": {\"int\": 5}}}");
+    LogCapture log;
+    Preferences::open(dir_);
+    EXPECT_TRUE(log.contains("skipped a damaged entry"));
+    EXPECT_FALSE(log.contains("preferences damaged"));
+    EXPECT_EQ(Preferences::getString("jsonversion"), "v1");
+    EXPECT_EQ(Preferences::getInt("music"), 2);
+    // The entries under a bad key are gone, not kept under another name.
+    EXPECT_FALSE(Preferences::hasKey(""));
+    EXPECT_FALSE(Preferences::hasKey("bad\""));
+    Preferences::setInt("music", 1);
+    Preferences::open(dir_);
+    EXPECT_EQ(Preferences::getString("jsonversion"), "v1");
+    EXPECT_EQ(Preferences::getInt("music"), 1);
+    EXPECT_FALSE(fs::exists(file() + ".damaged"));
 }
 
 }  // namespace
