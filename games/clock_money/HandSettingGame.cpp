@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kClosingWait = 3.0f;
 constexpr int kMinutesPerStep = 5;
+// The hour hand moves 30 degrees in 60 minutes.
+constexpr float kHourDegreesPerMinute = 0.5f;
 // A wrong move of the scripted player lets go this far from the target.
 constexpr float kWrongByDegrees = 45.0f;
 
@@ -91,10 +93,14 @@ void HandSettingGame::SetupQuestion() {
         variant_.dragsMinute ? std::to_string(minutes) : std::string());
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
 
-    // The dragged hand starts on an hour mark of its own draw.
+    // The dragged hand starts on an hour mark of its own draw. The fixed hour hand of the
+    // minute game stands where a real clock has it: past the hour mark by half a degree a
+    // minute, so 6:50 shows it close to 7.
     const TimeRow start = times.at(static_cast<std::size_t>(engine::Random::range(0, rows)));
     const float startAngle = angleTemp_ * start.hour;
-    const float hourAngle = variant_.dragsMinute ? angleTemp_ * row.hour : startAngle;
+    const float hourAngle = variant_.dragsMinute
+                                ? angleTemp_ * row.hour + kHourDegreesPerMinute * minutes
+                                : startAngle;
     const float minuteAngle = variant_.dragsMinute ? startAngle : angleTemp_ * row.steps;
     auto clock = buildClock(spriteList, std::string(variant_.faceName), kOneClockCentre, hourAngle,
                             minuteAngle, ClockLayout::OneClock, &group);

@@ -6,9 +6,9 @@
 //
 // SetHourHand asks for a whole hour and the child turns the hour hand (window 8 degrees);
 // SetMinute asks for a time with minutes and the child turns the minute hand (window 3
-// degrees), while the hour hand stands on the hour mark. The dragged hand starts on a drawn
-// hour mark. Everything lies under "Game Objects"; 3 s after a right release the question ends
-// (ClockGame::endQuestion).
+// degrees), while the hour hand stands where a real clock has it at that time (30 x hour +
+// minutes / 2 degrees). The dragged hand starts on a drawn hour mark. Everything lies under
+// "Game Objects"; 3 s after a right release the question ends (ClockGame::endQuestion).
 //
 // Scene values: spriteList (the clock pictures).
 #include <string>

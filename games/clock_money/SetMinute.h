@@ -1,5 +1,6 @@
 #pragma once
-// Set the minute hand to the minutes of a time; the hour hand stands on the hour.
+// Set the minute hand to the minutes of a time; the hour hand shows the hour as a real clock
+// does, its share of the minutes included.
 #include "games/clock_money/HandSettingGame.h"
 
 namespace games::clock_money {

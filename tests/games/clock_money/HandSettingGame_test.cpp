@@ -35,7 +35,97 @@ class HandSettingTest : public ClockMoneyTest {
     engine::Vec2 drawnCentre(engine::GameObject& pivot) {
         return pivot.getComponentInChildren<engine::SpriteRenderer>()->bounds().center().xy();
     }
+    // Where the drawn hand picture under `pivot` points, clockwise from 12, in [0, 360).
+    static float drawnAngle(engine::GameObject& pivot) {
+        engine::Vec3 c[4];
+        pivot.getComponentInChildren<engine::SpriteRenderer>()->worldCorners(c);
+        const engine::Vec3 base = (c[0] + c[1]) * 0.5f;
+        const engine::Vec3 tip = (c[2] + c[3]) * 0.5f;
+        return engine::normalizeDegrees(std::atan2(tip.x - base.x, tip.y - base.y) *
+                                        engine::kRadToDeg);
+    }
+    // The time the question line asks for: "... to 6:50 o'clock" is {6, 50}, "... to 8  o'clock"
+    // and "... to 7 o'clock" {h, 0}.
+    struct Asked {
+        int hour = 0;
+        int minutes = 0;
+    };
+    Asked askedTime() {
+        const std::string line = questionLine();
+        const std::size_t at = line.find(" to ") + 4;
+        Asked a{std::stoi(line.substr(at)), 0};
+        if (const std::size_t colon = line.find(':', at); colon != std::string::npos) {
+            a.minutes = std::stoi(line.substr(colon + 1));
+        }
+        return a;
+    }
 };
+
+float distance(float a, float b) {
+    const float d = std::fabs(engine::normalizeDegrees(a) - engine::normalizeDegrees(b));
+    return d > 180 ? 360 - d : d;
+}
+
+TEST_F(HandSettingTest, TheMinuteGamesHourHandStandsWhereARealClockHasIt) {
+    std::set<std::string> lines;
+    for (int q = 0; q < 200; ++q) {
+        setUp("SetMinute");
+        const Asked t = askedTime();
+        lines.insert(questionLine());
+        // Half a degree a minute past its hour mark: at 6:50 it is 25 degrees on from 6.
+        EXPECT_NEAR(distance(drawnAngle(*tw.find("Hour Hand")), 30.0f * t.hour + t.minutes / 2.0f),
+                    0, 0.01f)
+            << questionLine();
+    }
+    EXPECT_EQ(lines.size(), 12u);
+}
+
+TEST_F(HandSettingTest, TheHandLetGoOnTheAskedTimeIsRightAndOnAnotherMarkWrong) {
+    // The minute game's asked angle is the minutes' (6 degrees a minute), never its hour mark.
+    const struct {
+        const char* game;
+        float (*right)(Asked);
+        float (*wrong)(Asked);
+    } cases[] = {
+        {"SetHourHand", [](Asked t) { return 30.0f * t.hour; },
+         [](Asked t) { return 30.0f * t.hour + 30; }},
+        {"SetMinute", [](Asked t) { return 6.0f * t.minutes; },
+         [](Asked t) { return 30.0f * t.hour; }},
+    };
+    for (const auto& c : cases) {
+        for (int q = 0; q < 24; ++q) {
+            setUp(c.game);
+            const Asked t = askedTime();
+            tw.drag(drawnCentre(dragged()), pointAt(c.wrong(t)));
+            EXPECT_EQ(mascotState(), "No") << questionLine();
+            tw.drag(drawnCentre(dragged()), pointAt(c.right(t)));
+            EXPECT_EQ(mascotState(), "Yes") << questionLine();
+            tw.stepSeconds(3.1);
+        }
+    }
+}
+
+TEST_F(HandSettingTest, TheDraggedHandStartsOnAnHourMarkAndOnTheAnswerOnlyByChance) {
+    for (const auto& [name, window] : {std::pair{"SetHourHand", 8.0f}, {"SetMinute", 3.0f}}) {
+        const int questions = 240;
+        int onTheAnswer = 0;
+        std::set<int> marks;
+        for (int q = 0; q < questions; ++q) {
+            setUp(name);
+            const Asked t = askedTime();
+            const float answer = window == 8 ? 30.0f * t.hour : 6.0f * t.minutes;
+            const float start = drawnAngle(dragged());
+            EXPECT_NEAR(std::remainder(start, 30.0f), 0, 0.01f) << name;
+            marks.insert(static_cast<int>(std::lround(start / 30)) % 12);
+            if (distance(start, answer) < window) ++onTheAnswer;
+        }
+        // Drawn apart from the asked time: one start in twelve lands on the answer.
+        EXPECT_LT(onTheAnswer, questions / 4) << name;
+        EXPECT_EQ(marks.size(), 12u) << name;
+        tw.world().destroy(*tw.find("Game Objects"));
+        tw.step();
+    }
+}
 
 TEST_F(HandSettingTest, TheGamesAskTheirTimesAndTurnTheTargetThere) {
     std::set<std::string> lines;
@@ -53,7 +143,7 @@ TEST_F(HandSettingTest, TheGamesAskTheirTimesAndTurnTheTargetThere) {
     EXPECT_EQ(lines.size(), 12u);
 }
 
-TEST_F(HandSettingTest, TheMinuteGameAsksItsRowsWithTheHourHandOnTheHour) {
+TEST_F(HandSettingTest, TheMinuteGameAsksItsRows) {
     std::set<std::string> lines;
     for (int q = 0; q < 200; ++q) {
         setUp("SetMinute");
