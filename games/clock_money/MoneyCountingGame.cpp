@@ -1,5 +1,11 @@
 #include "games/clock_money/MoneyCountingGame.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <utility>
+#include <vector>
+
 #include "games/clock_money/Draws.h"
 #include "games/clock_money/MoneyTables.h"
 #include "games/clock_money/TapAnswers.h"
@@ -21,6 +27,16 @@ engine::Vec3 coinScale(std::size_t index) {
 
 engine::Vec3 noteScale(std::size_t) {
     return {0.6f, 0.6f, 0};
+}
+
+constexpr int kWrongAmounts = 2;
+
+// The most that four different pieces of the table make: the top of the game's range, which no
+// amount on a button passes.
+int largestTotal(std::span<const int> values) {
+    std::vector<int> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    return std::accumulate(sorted.begin(), sorted.begin() + 4, 0);
 }
 
 }  // namespace
@@ -65,8 +81,25 @@ void MoneyCountingGame::SetupQuestion() {
     numSelect_ = {};
     numChoose_ = {};
     image_ = {};
+    // Where the total stands among the three amounts, drawn first so that the smallest, the
+    // middle and the largest place come up equally often: `below` wrong amounts are smaller
+    // than the total, the others larger. The pieces are drawn until their total leaves room
+    // for that (only the largest possible total has no larger amount beside it).
+    const int below = engine::Random::range(0, 3);
+    const int above = kWrongAmounts - below;
+    const int most = largestTotal(variant_.values);
     const int n = static_cast<int>(variant_.values.size());
-    if (!drawDistinct(numSelect_, 0, n)) logLine("pictures drawn by rule");
+    int total = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (!drawDistinct(numSelect_, 0, n)) logLine("pictures drawn by rule");
+        total = 0;
+        for (int index : numSelect_) total += variant_.values[static_cast<std::size_t>(index)];
+        if (total - kLeastAmount >= below && most - total >= above) break;
+        if (attempt == kMaxRedraws) {
+            logLine("no room for the amounts beside " + std::to_string(total));
+            break;
+        }
+    }
 
     engine::GameObject& group = beginQuestion("game group");
     for (std::size_t i = 0; i < image_.size(); ++i) {
@@ -79,13 +112,18 @@ void MoneyCountingGame::SetupQuestion() {
         picture->transform().setLocalScale(variant_.pictureScale(index));
     }
 
-    int total = 0;
-    for (int index : numSelect_) total += variant_.values[static_cast<std::size_t>(index)];
-
-    std::span<int> wrong(numChoose_.data(), btn_.size());
-    if (!drawDistinct(wrong, kLeastAmount, total, total)) logLine("amounts drawn by rule");
+    // The wrong amounts, in random order on the two other buttons.
+    std::array<int, kWrongAmounts> wrong{};
+    std::span<int> smaller(wrong.data(), static_cast<std::size_t>(below));
+    std::span<int> larger(wrong.data() + below, static_cast<std::size_t>(above));
+    const bool smallerDrawn = drawDistinct(smaller, kLeastAmount, total);
+    const bool largerDrawn = drawDistinct(larger, total + 1, most + 1);
+    if (!smallerDrawn || !largerDrawn) logLine("amounts drawn by rule");
+    if (engine::Random::range(0, 2) == 1) std::swap(wrong[0], wrong[1]);
     rightSlot_ = engine::Random::range(0, 3);
-    numChoose_.at(static_cast<std::size_t>(rightSlot_)) = total;
+    for (std::size_t k = 0, w = 0; k < btn_.size(); ++k) {
+        numChoose_[k] = static_cast<int>(k) == rightSlot_ ? total : wrong[w++];
+    }
     answerVars()->correctAnswer = rightSlot_;
 
     for (std::size_t k = 0; k < btn_.size(); ++k) {

@@ -1,7 +1,9 @@
 #pragma once
 // The money counting games: four different coins (CoinCoutingGame) or notes (NoteCoutingGame)
 // in a 2-by-2 block under "game group", the question "How much money is there?" and three
-// priced buttons; the right one shows the total, the other two smaller amounts from 10 up.
+// priced buttons; the right one shows the total, the other two different amounts from 10 up to
+// the most four pieces make. The total is the smallest, the middle or the largest of the three
+// equally often, so a child has to count to know it.
 // Taps come through NewTouch with the variant's tap key and the button's slot 0 to 2, which
 // AnswerVars::correctAnswer holds for the right one. The shared steps are MoneyGame's.
 #include <array>
@@ -36,7 +38,7 @@ class MoneyCountingGame : public MoneyGame {
 
     void SetupQuestion() override;
 
-    // The smallest wrong amount on a button.
+    // The smallest amount on a button.
     static constexpr int kLeastAmount = 10;
     static constexpr float kLabelFontSize = 2.8f;
 
