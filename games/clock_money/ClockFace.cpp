@@ -9,14 +9,25 @@
 namespace games::clock_money {
 namespace {
 
+std::string noPicture(const engine::SpriteList& pictures, std::size_t index) {
+    return "no picture " + std::to_string(index) + " in a list of " +
+           std::to_string(pictures.size());
+}
+
 bool hasPicture(const engine::SpriteList& pictures, std::size_t index) {
     if (index < pictures.size() && pictures.at(index)) return true;
-    engine::Log::write("clock: no picture " + std::to_string(index) + " in a list of " +
-                       std::to_string(pictures.size()));
+    engine::Log::write("clock: " + noPicture(pictures, index));
     return false;
 }
 
 }  // namespace
+
+std::optional<std::string> missingClockPicture(const engine::SpriteList& pictures) {
+    for (std::size_t index : {kFacePicture, kHourHandPicture, kMinuteHandPicture}) {
+        if (index >= pictures.size() || !pictures.at(index)) return noPicture(pictures, index);
+    }
+    return std::nullopt;
+}
 
 std::optional<ClockHand> buildHand(const engine::SpriteList& pictures, std::size_t index,
                                    const std::string& pivotName, const std::string& pictureName,

@@ -104,6 +104,9 @@ std::optional<ClockParts> buildClock(const engine::SpriteList& pictures,
                                      float hourAngle, float minuteAngle, ClockLayout layout,
                                      engine::GameObject* questionParent);
 
+// Why the list cannot draw a clock ("no picture 2 in a list of 2"), or nothing when it can.
+std::optional<std::string> missingClockPicture(const engine::SpriteList& pictures);
+
 // The angle a hand shows, read back from its pivot's local rotation, in [0, 360).
 float shownHandAngle(const engine::GameObject& pivot);
 

@@ -25,6 +25,13 @@ engine::GameObject& ClockGame::beginQuestion(const char* parentName) {
     return parent;
 }
 
+void ClockGame::refuseQuestion(const std::string& why) {
+    if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
+    if (engine::GameObject* parent = allObject_.get()) engine::world().destroy(*parent);
+    allObject_ = {};
+    skipQuestion(why);
+}
+
 void ClockGame::endQuestion() {
     sendQuestionOver(kAdPoints);
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);

@@ -6,6 +6,8 @@
 // still open (a new question asked over an open one replaces it), hides "gameboard" and makes
 // the parent; endQuestion sends "QUESTIONOVER" 1.0, shows the board again, removes the parent
 // and asks the next question, in that order.
+#include <string>
+
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteList.h"
 #include "shell/QuestionGame.h"
@@ -20,6 +22,9 @@ class ClockGame : public shell::QuestionGame {
   protected:
     engine::GameObject& beginQuestion(const char* parentName);
     void endQuestion();
+    // Content this game cannot show: the board shown again, the parent removed, and the next
+    // question asked (QuestionGame::skipQuestion, one log line with `why`).
+    void refuseQuestion(const std::string& why);
     engine::GameObject* allObject() const { return allObject_.get(); }
 
   private:

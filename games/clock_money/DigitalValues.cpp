@@ -25,18 +25,19 @@ constexpr float kAdPoints = 1.0f;
 engine::GameObject* DigitalValues::makeText(engine::Vec3 at, const std::string& text,
                                             engine::GameObject& group) {
     engine::GameObject* object = engine::world().instantiate(templateText, at);
-    if (!object) {
-        logLine("no template '" + templateText + "'");
-        return nullptr;
-    }
+    if (!object) return nullptr;
     object->transform().setParent(&group.transform());
     auto* label = object->getComponent<engine::TextLabel>();
-    if (!label) {
-        logLine("template '" + templateText + "' has no text label");
-        return nullptr;
-    }
+    if (!label) return nullptr;
     label->setText(text);
     return object;
+}
+
+void DigitalValues::refuseQuestion(const std::string& why) {
+    if (engine::GameObject* group = objectGroup_.get()) engine::world().destroy(*group);
+    objectGroup_ = {};
+    btn_ = {};
+    skipQuestion(why);
 }
 
 void DigitalValues::SetupQuestion() {
@@ -70,14 +71,16 @@ void DigitalValues::SetupQuestion() {
     objectQuestion_ = engine::refTo(question);
     engine::GameObject* number = makeText(kNumberAt, textNum_, group);
     displayNum_ = engine::refTo(number);
-    if (!question || !number) return;
+    if (!question || !number) {
+        return refuseQuestion("no text template '" + templateText + "' with a text label");
+    }
     number->getComponent<engine::TextLabel>()->setFontSize(kNumberFontSize);
 
     for (std::size_t i = 0; i < btn_.size(); ++i) {
         const int index = static_cast<int>(i);
         engine::GameObject* button = makeTapAnswer(className(), btnRectTemplate, kButtonsAt[i],
                                                    "digitalValue", index, index, group);
-        if (!button) return;
+        if (!button) return refuseQuestion("no answer button");
         btn_[i] = button->ref();
         engine::TextLabel* label = labelOf(*button);
         label->setText(std::to_string(placeNum_[i]));

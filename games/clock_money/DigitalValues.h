@@ -37,8 +37,11 @@ class DigitalValues : public shell::QuestionGame {
     static constexpr engine::Vec3 kNumberAt{5.12f, 4, 0};
 
   private:
+    // A text object under `group`, or null when the template is unknown or has no label.
     engine::GameObject* makeText(engine::Vec3 at, const std::string& text,
                                  engine::GameObject& group);
+    // The question's parent removed and the next question asked, with one log line.
+    void refuseQuestion(const std::string& why);
 
     engine::Ref<engine::GameObject> objectGroup_;
     engine::Ref<engine::GameObject> objectQuestion_;

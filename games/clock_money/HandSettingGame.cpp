@@ -102,12 +102,10 @@ void HandSettingGame::SetupQuestion() {
                                 ? angleTemp_ * row.hour + kHourDegreesPerMinute * minutes
                                 : startAngle;
     const float minuteAngle = variant_.dragsMinute ? startAngle : angleTemp_ * row.steps;
+    if (auto missing = missingClockPicture(spriteList)) return refuseQuestion(*missing);
     auto clock = buildClock(spriteList, std::string(variant_.faceName), kOneClockCentre, hourAngle,
                             minuteAngle, ClockLayout::OneClock, &group);
-    if (!clock) {
-        logLine("no clock built");
-        return;
-    }
+    if (!clock) return refuseQuestion("no clock built");
     clock_ = *clock;
     engine::GameObject& pivot = *draggedPivot();
     auto& collider = pivot.addComponent<engine::BoxCollider2D>();
@@ -118,10 +116,7 @@ void HandSettingGame::SetupQuestion() {
     const float targetAngle = variant_.dragsMinute ? angleTemp_ * row.steps : angleTemp_ * row.hour;
     auto target = buildHand(spriteList, kMinuteHandPicture, "temp Answer", "temp Answer Child",
                             kOneClockCentre, targetAngle, kMinuteHandScale, group);
-    if (!target) {
-        logLine("no target hand built");
-        return;
-    }
+    if (!target) return refuseQuestion("no target hand built");
     target_ = *target;
     target_.picture.get()->getComponent<engine::SpriteRenderer>()->setColor(engine::Color::clear());
 }

@@ -107,7 +107,7 @@ void MoneyCountingGame::SetupQuestion() {
         const std::string name = "coin " + std::to_string(i + 1);
         engine::GameObject* picture =
             makePicture(name.c_str(), index, variant_.picturesAt[i], group);
-        if (!picture) return;
+        if (!picture) return refuseQuestion(noPicture(index));
         image_[i] = picture->ref();
         picture->transform().setLocalScale(variant_.pictureScale(index));
     }
@@ -131,7 +131,7 @@ void MoneyCountingGame::SetupQuestion() {
         engine::GameObject* button = makeTapAnswer(
             className(), rectTemplates, {kButtonX[k], variant_.buttonY, variant_.buttonZ},
             variant_.tapKey, slot, slot, group);
-        if (!button) return;
+        if (!button) return refuseQuestion("no answer button");
         btn_[k] = button->ref();
         engine::TextLabel* label = labelOf(*button);
         label->setText(variant_.amountLabel(numChoose_[k]));

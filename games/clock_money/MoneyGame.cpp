@@ -28,10 +28,19 @@ engine::GameObject& MoneyGame::beginQuestion(const char* parentName) {
 }
 
 bool MoneyGame::hasPicture(std::size_t index) const {
-    if (index < spriteList.size() && spriteList.at(index)) return true;
-    logLine("no picture " + std::to_string(index) + " in a list of " +
-            std::to_string(spriteList.size()));
-    return false;
+    return index < spriteList.size() && spriteList.at(index);
+}
+
+std::string MoneyGame::noPicture(std::size_t index) const {
+    return "no picture " + std::to_string(index) + " in a list of " +
+           std::to_string(spriteList.size());
+}
+
+void MoneyGame::refuseQuestion(const std::string& why) {
+    if (engine::GameObject* group = group_.get()) engine::world().destroy(*group);
+    group_ = {};
+    btn_ = {};
+    skipQuestion(why);
 }
 
 engine::GameObject* MoneyGame::makePicture(const char* name, std::size_t index, engine::Vec3 at,

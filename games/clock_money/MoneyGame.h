@@ -32,11 +32,15 @@ class MoneyGame : public shell::QuestionGame {
   protected:
     // Clears a question of this game that is still open and makes the parent of a new one.
     engine::GameObject& beginQuestion(const char* parentName);
-    // Whether the list holds a picture at `index`; a log line when not.
+    // Whether the list holds a picture at `index`, and the reason when it does not.
     bool hasPicture(std::size_t index) const;
-    // A picture object under `parent` at sorting order 2, or null (logged) without the picture.
+    std::string noPicture(std::size_t index) const;
+    // A picture object under `parent` at sorting order 2, or null without the picture.
     engine::GameObject* makePicture(const char* name, std::size_t index, engine::Vec3 at,
                                     engine::GameObject& parent);
+    // Content this game cannot show: the question's parent removed and the next question
+    // asked (QuestionGame::skipQuestion, one log line with `why`).
+    void refuseQuestion(const std::string& why);
 
     std::array<engine::Ref<engine::GameObject>, 3> btn_;
     // The slot of the right button.

@@ -65,14 +65,16 @@ void MoneyRecognitionGame::SetupQuestion() {
     rightSlot_ = engine::Random::range(0, 3);
     const int shown = numSelect_.at(static_cast<std::size_t>(rightSlot_));
     answerVars()->correctAnswer = shown;
-    if (!hasPicture(static_cast<std::size_t>(shown))) return;
+    if (!hasPicture(static_cast<std::size_t>(shown))) {
+        return refuseQuestion(noPicture(static_cast<std::size_t>(shown)));
+    }
 
     for (std::size_t k = 0; k < btn_.size(); ++k) {
         const auto index = static_cast<std::size_t>(numSelect_[k]);
         engine::GameObject* button =
             makeTapAnswer(className(), rectTemplates, {kButtonX[k], kButtonY, 0}, variant_.tapKey,
                           numSelect_[k], static_cast<int>(k), group);
-        if (!button) return;
+        if (!button) return refuseQuestion("no answer button");
         btn_[k] = button->ref();
         engine::TextLabel* label = labelOf(*button);
         label->setFontSize(kLabelFontSize);

@@ -6,7 +6,7 @@
 // only the one shown is right. The shared steps are MoneyGame's.
 //
 // The names are drawn from the value table; a picture list shorter than the table is a content
-// error, logged at start, and a question whose picture is missing is not built.
+// error, logged at start, and a question whose picture is missing is skipped.
 #include <array>
 #include <cstddef>
 #include <string>

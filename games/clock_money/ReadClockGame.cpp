@@ -68,12 +68,10 @@ void ReadClockGame::SetupQuestion() {
 
     const float hourAngle = variant_.halfPast ? halfPastHourAngle(time) : hourHandAngle(time);
     const float minuteAngle = variant_.halfPast ? kHalfPastMinuteAngle : minuteHandAngle(time);
+    if (auto missing = missingClockPicture(spriteList)) return refuseQuestion(*missing);
     auto clock = buildClock(spriteList, "Hour Hand", kOneClockCentre, hourAngle, minuteAngle,
                             ClockLayout::OneClock, &group);
-    if (!clock) {
-        logLine("no clock built");
-        return;
-    }
+    if (!clock) return refuseQuestion("no clock built");
     clock_ = *clock;
 
     for (std::size_t i = 0; i < btn_.size(); ++i) {
@@ -81,7 +79,7 @@ void ReadClockGame::SetupQuestion() {
         engine::GameObject* button =
             makeTapAnswer(className(), btnTemplate, {kButtonX[i], kButtonY, 0}, variant_.tapKey,
                           number, number, group);
-        if (!button) return;
+        if (!button) return refuseQuestion("no answer button");
         btn_[i] = button->ref();
         engine::TextLabel* label = labelOf(*button);
         label->setText(labelFor(ranAnswer_[i]));

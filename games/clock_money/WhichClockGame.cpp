@@ -64,6 +64,7 @@ void WhichClockGame::SetupQuestion() {
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
     answerVars()->correctAnswer = ranPlace_;
 
+    if (auto missing = missingClockPicture(spriteList)) return refuseQuestion(*missing);
     for (std::size_t i = 0; i < clocks_.size(); ++i) {
         const TimeRow time = kWholeHours.at(static_cast<std::size_t>(ranAnswer_[i]));
         const float hourAngle = variant_.halfPast ? halfPastHourAngle(time) : hourHandAngle(time);
@@ -71,10 +72,7 @@ void WhichClockGame::SetupQuestion() {
         auto clock =
             buildClock(spriteList, "clock Board " + std::to_string(i), kThreeClockCentres[i],
                        hourAngle, minuteAngle, ClockLayout::ThreeClocks, nullptr);
-        if (!clock) {
-            logLine("no clock built");
-            return;
-        }
+        if (!clock) return refuseQuestion("no clock built");
         clocks_[i] = *clock;
         engine::GameObject& face = *clock->face.get();
         clockBoard_[i] = clock->face;

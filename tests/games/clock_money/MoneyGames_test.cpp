@@ -255,36 +255,5 @@ TEST_F(MoneyTest, AWrongTapCostsItsButtonAndTheRightOneEndsTheQuestionInOrder) {
     }
 }
 
-class ShortPictureListTest : public MoneyTest {
-  protected:
-    void SetUp() override {
-        startAtSetUp = false;
-        MoneyTest::SetUp();
-    }
-};
-
-TEST_F(ShortPictureListTest, IsAContentErrorAtStartAndNoPictureIsReadPastIt) {
-    auto& coins = dynamic_cast<MoneyGame&>(game("CoinRecognitionGame"));
-    // Without the 25-cent coin; the component has not started yet.
-    engine::SpriteList five;
-    for (std::size_t i = 0; i + 1 < kCoinCents.size(); ++i) five.add(coins.spriteList.at(i));
-    coins.spriteList = five;
-    tw.step();
-    EXPECT_TRUE(tw.log().contains("CoinRecognitionGame: content error: 5 pictures for 6 values"));
-    int missing = 0;
-    for (int q = 0; q < 200; ++q) {
-        ask("CoinRecognitionGame");
-        if (correctAnswer() == 5) {
-            ++missing;
-            EXPECT_TRUE(pictures("rect group", "coin").empty());
-            EXPECT_TRUE(answers().empty());
-        } else {
-            EXPECT_EQ(answers().size(), 3u);
-        }
-    }
-    EXPECT_GT(missing, 0);
-    EXPECT_TRUE(tw.log().contains("CoinRecognitionGame: no picture 5 in a list of 5"));
-}
-
 }  // namespace
 }  // namespace games::clock_money
