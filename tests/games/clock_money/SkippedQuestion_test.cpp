@@ -2,8 +2,8 @@
 // board is shown, one log line says why, and the next question is asked a frame later.
 #include <gtest/gtest.h>
 
-#include "games/clock_money/ClockGame.h"
-#include "games/clock_money/MoneyGame.h"
+#include "games/clock_money/clocks/ClockGame.h"
+#include "games/clock_money/money/MoneyGame.h"
 #include "tests/games/clock_money/ClockMoneyFixture.h"
 
 namespace games::clock_money {
