@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "games/clock_money/ClockMoneyFamily.h"
+#include "games/clock_money/clocks/ClockFamily.h"
+#include "games/clock_money/money/MoneyFamily.h"
+#include "games/clock_money/placevalue/PlaceValueFamily.h"
 #include "games/language/WordGamesFamily.h"
 #include "games/language/spelling/SpellingFamily.h"
 #include "games/language/synonyms/SynAntonymsFamily.h"
@@ -22,7 +24,9 @@ constexpr std::array kFamilies{
     FamilyEntry{games::bubbleFamily},
     FamilyEntry{games::equationFamily},
     FamilyEntry{games::multiplyFamily},
-    FamilyEntry{games::clock_money::clockMoneyFamily},
+    FamilyEntry{games::clock_money::clockFamily},
+    FamilyEntry{games::clock_money::moneyFamily},
+    FamilyEntry{games::clock_money::placeValueFamily},
     FamilyEntry{games::wordGamesFamily},
     FamilyEntry{games::tensesFamily},
     FamilyEntry{games::synAntonymsFamily},

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "games/clock_money/ClockMoneyFamily.h"
+#include "games/clock_money/clocks/ClockFamily.h"
+#include "games/clock_money/money/MoneyFamily.h"
+#include "games/clock_money/placevalue/PlaceValueFamily.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider2D.h"
@@ -21,7 +23,7 @@ namespace games::clock_money {
 class ClockMoneyTest : public testkit::GameSceneFixture {
   protected:
     void SetUp() override {
-        useFamilies({&clockMoneyFamily()});
+        useFamilies({&clockFamily(), &moneyFamily(), &placeValueFamily()});
         useBuiltAssets();
         buildScene(testkit::kNoCategory);
         // The components start; the scheduler's first question, of no category, asks nothing.

@@ -2,7 +2,7 @@
 // prompt is in the build's voice list, so no slot is left silent.
 #include <gtest/gtest.h>
 
-#include "games/clock_money/HandSettingGame.h"
+#include "games/clock_money/clocks/HandSettingGame.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "tests/games/clock_money/ClockMoneyFixture.h"
 
