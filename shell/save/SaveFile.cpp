@@ -48,7 +48,8 @@ bool SaveFile::keepAside(const std::string& path) {
     }
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        engine::Log::write("the damaged file " + path + " could not be kept aside: " + ec.message());
+        engine::Log::write("the damaged file " + path +
+                           " could not be kept aside: " + ec.message());
         return false;
     }
     engine::Log::write("the damaged file " + path + " was kept as " + aside);

@@ -319,7 +319,8 @@ void StickerController::load() {
         }
         engine::GameObject* placed = engine::world().instantiate(templateName, locationOf(sticker));
         if (!placed) return;
-        if (auto* drag = placed->getComponent<DragScript>()) drag->spriteNumber = pictureOf(sticker.name);
+        if (auto* drag = placed->getComponent<DragScript>())
+            drag->spriteNumber = pictureOf(sticker.name);
         show(*placed, entry);
     }
 }
