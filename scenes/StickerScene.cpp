@@ -1,6 +1,8 @@
 // "StickerScene": the sticker book. Four new stickers wait in the tray along the bottom; the
-// child drags them onto the board. The sticker book's positions are measured from the world's
-// origin; the camera looks at the middle of the offered row, 1.5 units right of it.
+// child drags them onto the board, which keeps them. The sticker book's positions are measured
+// from the world's origin; the camera looks at the middle of the offered row, 1.5 units right of
+// it, and a little below the origin, so that the tray at y -3.3 keeps a margin to the window's
+// bottom edge.
 #include <algorithm>
 #include <string>
 
@@ -29,6 +31,9 @@ using shell::screen::pictureOr;
 
 // The offered stickers stand at x -1.5, 0.5, 2.5 and 4.5.
 constexpr float kRowCentreX = 1.5f;
+// The camera's height: the view reaches from -4.04 to 3.64, so the tray (down to -3.86) and its
+// stickers (down to -3.82) lie wholly inside the window.
+constexpr float kViewY = -0.2f;
 
 // Grows the background in proportion so that it covers the window at every shape: the camera
 // keeps its height, so a window wider than 4:3 sees more of the world at its sides.
@@ -49,7 +54,7 @@ class CoverTheWindow : public engine::Component {
 };
 
 void build(engine::World& world) {
-    shell::screen::addCamera(world, {kRowCentreX, 0.0f, -10.0f}, 3.84f);
+    shell::screen::addCamera(world, {kRowCentreX, kViewY, -10.0f}, 3.84f);
     shell::StartUpServices::ensure(world);
     // No screen scaler here: the stickers are placed in the world by their book, so the camera
     // keeps its size and the whole world scales with the window's height, in proportion, from
@@ -57,7 +62,7 @@ void build(engine::World& world) {
     engine::GameObject& scene = world.createObject("StickerWorld");
     scene.transform().setPosition({kRowCentreX, 0.0f, 0.0f});
     engine::GameObject& background = world.createObject("background", &scene);
-    background.transform().setLocalPosition({0, 0, 5});
+    background.transform().setLocalPosition({0, kViewY, 5});
     background.addComponent<CoverTheWindow>();
     background
         .addComponent<engine::SpriteRenderer>(
@@ -77,7 +82,7 @@ void build(engine::World& world) {
         .setSortingOrder(-5);
 
     engine::GameObject& title = world.createObject("Title", &scene);
-    title.transform().setLocalPosition({0.0f, 3.3f, 0.0f});
+    title.transform().setLocalPosition({0.0f, 3.1f, 0.0f});
     auto& titleText = title.addComponent<engine::TextLabel>("My stickers", 6.0f);
     titleText.setColor(shell::screen::kInk);
     titleText.setSortingOrder(5);
@@ -88,6 +93,7 @@ void build(engine::World& world) {
     auto& controller = controllerObject.addComponent<shell::StickerController>();
     controller.stickerObjects = engine::SpriteList::load(shell::StickerTemplates::pictureNames());
     controller.stickerPrefab = shell::StickerTemplates::kStickerPrefab;
+    controller.stickerBook = engine::refTo(&board);
 
     engine::GameObject& canvas = shell::screen::addCanvas(world, "Canvas");
     engine::GameObject& home =

@@ -40,6 +40,7 @@ void DragScript::onPointerDrag() {
 void DragScript::onPointerUp() {
     engine::Log::write("sticker placed");
     if (PunctuationDropTarget* game = punctuationGame()) game->dropPunctuation(spriteNumber);
+    if (onRelease) onRelease(*this);
 }
 
 }  // namespace shell

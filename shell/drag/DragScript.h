@@ -3,7 +3,10 @@
 // pointer's world point, each drag puts the object at the pointer plus that offset (so it keeps
 // its depth and does not jump), and the release logs "sticker placed" and, when the
 // "GameManager" object carried the punctuation game at start, hands `spriteNumber` to its drop
-// test. On the sticker screen there is no such game and the sticker stays where it was let go.
+// test. On the sticker screen there is no such game; the screen learns of the drop through
+// `onRelease` instead.
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -26,6 +29,8 @@ class DragScript : public engine::Component {
 
     // The sticker's picture index, or the token index of the punctuation mark of a piece.
     int spriteNumber = 0;
+    // Called at the end of each release, when set (the sticker screen's drop test).
+    std::function<void(DragScript&)> onRelease;
 
     // Never set: its depth (0) is the depth at which the pointer becomes a world point.
     engine::Vec3 screenPoint;

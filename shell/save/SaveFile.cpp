@@ -1,5 +1,8 @@
 #include "shell/save/SaveFile.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -33,6 +36,24 @@ LoadResult<std::vector<std::uint8_t>> SaveFile::read(const std::string& path) {
             break;
     }
     return result;
+}
+
+bool SaveFile::keepAside(const std::string& path) {
+    constexpr int kMaxKept = 9;
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        aside = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        engine::Log::write("the damaged file " + path +
+                           " could not be kept aside: " + ec.message());
+        return false;
+    }
+    engine::Log::write("the damaged file " + path + " was kept as " + aside);
+    return true;
 }
 
 void SaveFile::logUnread(std::string_view what, const std::string& path, const std::string& error) {

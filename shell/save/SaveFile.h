@@ -46,6 +46,12 @@ class SaveFile {
     // Reads the file at `path`. Missing: result.missing. Unreadable: result.error, logged.
     static LoadResult<std::vector<std::uint8_t>> read(const std::string& path);
 
+    // Moves a file that could not be read out of the way, to path + ".damaged" (then
+    // ".damaged-2" ... ".damaged-9"; with every name taken the last one is replaced), so that the
+    // next save cannot destroy what may still be rescued from it. False, logged, when it could
+    // not be moved.
+    static bool keepAside(const std::string& path);
+
     // Reads the file at `path` and decodes it with `decode`; a stream that does not decode is
     // logged as "<what> not read from <path>: <error>".
     template <typename T, typename Decode>

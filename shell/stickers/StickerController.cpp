@@ -7,7 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiButton.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "shell/drag/DragScript.h"
@@ -40,6 +44,28 @@ bool showPicture(engine::GameObject& sticker, const engine::SpriteList& pictures
         renderer->setSprite(pictures.at(static_cast<std::size_t>(index)));
     }
     return true;
+}
+
+void storePosition(int i, engine::Vec3 position) {
+    engine::Preferences::setFloat(positionKey(i, 'x'), position.x);
+    engine::Preferences::setFloat(positionKey(i, 'y'), position.y);
+    engine::Preferences::setFloat(positionKey(i, 'z'), position.z);
+}
+
+engine::Vec3 storedPosition(int i) {
+    return {engine::Preferences::getFloat(positionKey(i, 'x'), 0.0f),
+            engine::Preferences::getFloat(positionKey(i, 'y'), 0.0f),
+            engine::Preferences::getFloat(positionKey(i, 'z'), 0.0f)};
+}
+
+engine::Vec3 locationOf(const Sticker& sticker) {
+    return {sticker.locationX, sticker.locationY, sticker.locationZ};
+}
+
+void setLocation(Sticker& sticker, engine::Vec3 at) {
+    sticker.locationX = at.x;
+    sticker.locationY = at.y;
+    sticker.locationZ = at.z;
 }
 
 }  // namespace
@@ -76,6 +102,7 @@ void StickerController::start() {
                            std::to_string(numberOfStickers));
     }
     engine::Log::write(std::to_string(numberOfStickers));
+    readStickerList();
     if (!setupStickersChoices()) return;
     loadSavedSticker();
 }
@@ -95,6 +122,7 @@ bool StickerController::setupStickersChoices() {
         sticker->setName("sticker" + std::to_string(k + 1));
         showPicture(*sticker, stickerObjects, index);
         if (auto* drag = sticker->getComponent<DragScript>()) drag->spriteNumber = index;
+        show(*sticker, -1);
     }
     return true;
 }
@@ -102,11 +130,9 @@ bool StickerController::setupStickersChoices() {
 void StickerController::loadSavedSticker() {
     for (int i = 1; i <= numberOfStickers; ++i) {
         const int index = engine::Preferences::getInt(indexKey(i), 0);
-        const engine::Vec3 position{engine::Preferences::getFloat(positionKey(i, 'x'), 0.0f),
-                                    engine::Preferences::getFloat(positionKey(i, 'y'), 0.0f),
-                                    engine::Preferences::getFloat(positionKey(i, 'z'), 0.0f)};
-        engine::GameObject* sticker = engine::world().instantiate(stickerPrefab, position);
+        engine::GameObject* sticker = engine::world().instantiate(stickerPrefab, storedPosition(i));
         if (!sticker) return;
+        show(*sticker, i - 1);
         if (!showPicture(*sticker, stickerObjects, index)) {
             engine::Log::write("saved sticker " + std::to_string(i) + " has picture index " +
                                std::to_string(index) + ", not in the list; placing stops");
@@ -133,36 +159,157 @@ void StickerController::newSaveSticker(engine::GameObject& sticker) {
     ++numberOfStickers;
     const int n = numberOfStickers;
     engine::Preferences::setInt(kCountKey, n);
-    engine::Preferences::setInt(indexKey(n), drag->spriteNumber);
-    engine::Preferences::setFloat(positionKey(n, 'x'), position.x);
-    engine::Preferences::setFloat(positionKey(n, 'y'), position.y);
-    engine::Preferences::setFloat(positionKey(n, 'z'), position.z);
+    storeInBook(n, drag->spriteNumber, position);
+}
+
+void StickerController::storeInBook(int i, int picture, engine::Vec3 position) {
+    engine::Preferences::setInt(indexKey(i), picture);
+    storePosition(i, position);
 }
 
 void StickerController::saveSticker(engine::Vec3 stickerLocation, const std::string& stickerName) {
     Sticker sticker;
     sticker.name = stickerName;
-    sticker.locationX = stickerLocation.x;
-    sticker.locationY = stickerLocation.y;
-    sticker.locationZ = stickerLocation.z;
+    setLocation(sticker, stickerLocation);
     engine::Log::write(vectorText(stickerLocation));
     if (masterStickerList.size() >= StickerFile::kMaxStickers) {
         engine::Log::write("sticker list is full");
         return;
     }
     masterStickerList.push_back(std::move(sticker));
-    if (!StickerFile::save(filePath(), StickerData{masterStickerList})) return;
+    if (!writeStickerList()) return;
     if (StickerController* instance = Instance()) instance->load();
 }
 
 void StickerController::save() {
-    StickerFile::save(filePath(), StickerData{masterStickerList});
+    writeStickerList();
+}
+
+bool StickerController::writeStickerList() {
+    if (!fileWritable_) {
+        engine::Log::write("sticker list not saved: the damaged file is still in its place");
+        return false;
+    }
+    return StickerFile::save(filePath(), StickerData{masterStickerList});
+}
+
+void StickerController::readStickerList() {
+    const std::string path = filePath();
+    LoadResult<StickerData> file = StickerFile::load(path);
+    if (file) {
+        masterStickerList = std::move(file.value->stickerList);
+    } else if (!file.missing) {
+        fileWritable_ = SaveFile::keepAside(path);
+    }
+    // Book sticker i is list entry i - 1; the store that holds fewer is completed from the other.
+    const int listed = static_cast<int>(masterStickerList.size());
+    if (listed < numberOfStickers) {
+        for (int i = listed + 1; i <= numberOfStickers; ++i) {
+            Sticker sticker;
+            sticker.name = templateOf(engine::Preferences::getInt(indexKey(i), 0));
+            setLocation(sticker, storedPosition(i));
+            masterStickerList.push_back(std::move(sticker));
+        }
+        engine::Log::write("sticker list completed from the sticker book");
+        writeStickerList();
+    } else if (listed > numberOfStickers) {
+        for (int i = numberOfStickers + 1; i <= listed; ++i) {
+            const Sticker& sticker = masterStickerList[static_cast<std::size_t>(i - 1)];
+            storeInBook(i, pictureOf(sticker.name), locationOf(sticker));
+        }
+        numberOfStickers = listed;
+        engine::Preferences::setInt(kCountKey, numberOfStickers);
+        engine::Log::write("sticker book completed from the sticker list");
+    }
+}
+
+std::optional<std::string> StickerController::templateOf(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= stickerObjects.size()) return std::nullopt;
+    const auto& sprite = stickerObjects.at(static_cast<std::size_t>(index));
+    if (!sprite) return std::nullopt;
+    return StickerTemplates::templateName(sprite->name());
+}
+
+int StickerController::pictureOf(const std::optional<std::string>& name) const {
+    if (!name) return 0;
+    for (std::size_t i = 0; i < stickerObjects.size(); ++i) {
+        if (templateOf(static_cast<int>(i)) == name) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void StickerController::show(engine::GameObject& sticker, int entry) {
+    shown_.push_back({engine::refTo(&sticker), entry, sticker.transform().position()});
+    if (auto* drag = sticker.getComponent<DragScript>()) {
+        drag->onRelease = [self = engine::refTo(this)](DragScript& dropped) {
+            if (StickerController* controller = self.get()) controller->stickerDropped(dropped);
+        };
+    }
+}
+
+StickerController::Shown* StickerController::shown(const engine::GameObject& sticker) {
+    for (Shown& s : shown_) {
+        if (s.object.get() == &sticker) return &s;
+    }
+    return nullptr;
+}
+
+bool StickerController::isShown(int entry) {
+    for (const Shown& s : shown_) {
+        if (s.entry == entry && s.object.get()) return true;
+    }
+    return false;
+}
+
+bool StickerController::isOnBook(engine::Vec3 point) const {
+    const engine::GameObject* book = stickerBook.get();
+    const auto* picture = book ? book->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!picture || !picture->bounds().contains(point.xy())) return false;
+    const engine::Vec3 screen = engine::Camera::mainView().worldToScreenPoint(point);
+    if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(engine::Screen::width()) ||
+        screen.y > static_cast<float>(engine::Screen::height())) {
+        return false;
+    }
+    const engine::GameObject* top = engine::PointerInput::get().hitTest(point.xy());
+    return !(top && top->getComponent<engine::UiButton>());
+}
+
+void StickerController::stickerDropped(DragScript& drag) {
+    engine::GameObject& sticker = drag.gameObject();
+    Shown* s = shown(sticker);
+    if (!s) return;
+    const engine::Vec3 at = sticker.transform().position();
+    const bool fromTray = s->entry < 0;
+    const bool full = fromTray && numberOfStickers >= kMaxSavedStickers;
+    if (full || !isOnBook(at)) {
+        engine::Log::write(full ? "sticker book is full" : "sticker not on the book");
+        sticker.transform().setPosition(s->home);
+        return;
+    }
+    s->home = at;
+    if (fromTray) {
+        // The new entry is recorded before the list's placing runs, so it is not made twice.
+        s->entry = numberOfStickers;
+        newSaveSticker(sticker);
+        saveSticker(at, templateOf(drag.spriteNumber).value_or(std::string()));
+        return;
+    }
+    // Already in the book: the same entry moves in both stores.
+    storePosition(s->entry + 1, at);
+    if (static_cast<std::size_t>(s->entry) < masterStickerList.size()) {
+        setLocation(masterStickerList[static_cast<std::size_t>(s->entry)], at);
+        writeStickerList();
+    }
 }
 
 void StickerController::load() {
     const LoadResult<StickerData> file = StickerFile::load(filePath());
     if (!file) return;  // missing, or unreadable (logged by the reader)
-    for (const Sticker& sticker : file.value->stickerList) {
+    const std::vector<Sticker>& list = file.value->stickerList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Sticker& sticker = list[i];
+        const int entry = static_cast<int>(i);
+        if (isShown(entry)) continue;
         // The name comes from a file: it is only ever matched against registered templates.
         const std::string templateName =
             sticker.name ? std::string(StickerTemplates::kPrefix) + *sticker.name : std::string();
@@ -170,8 +317,11 @@ void StickerController::load() {
             engine::Log::write("sticker template '" + templateName + "' does not exist");
             return;
         }
-        engine::world().instantiate(templateName,
-                                    {sticker.locationX, sticker.locationY, sticker.locationZ});
+        engine::GameObject* placed = engine::world().instantiate(templateName, locationOf(sticker));
+        if (!placed) return;
+        if (auto* drag = placed->getComponent<DragScript>())
+            drag->spriteNumber = pictureOf(sticker.name);
+        show(*placed, entry);
     }
 }
 

@@ -1,15 +1,27 @@
 #pragma once
 // The sticker screen. At start it offers four stickers drawn from `stickerObjects` in a row at
-// y -3.3 ("sticker1" to "sticker4") and places the stickers of the sticker book, which lives in
-// the preference store:
+// y -3.3 ("sticker1" to "sticker4", the tray) and places the stickers of the sticker book, which
+// lives in the preference store:
 //   "numberOfStickers"                      the count
 //   "savedStickerListNumber" + i            picture index of sticker i (1 to the count)
 //   "savedSticker" + i + "x" / "y" / "z"    its position
-// Beside the book it keeps a sticker list that `saveSticker` extends and writes to "sticker.dat"
-// in the app data folder; `load` places every sticker of that file. Sticker templates are
-// looked up only among the registered templates, never as files.
+// Beside the book it keeps the same stickers, in the same order, as a sticker list in
+// "sticker.dat" in the app data folder (entry i - 1 is book sticker i, named by its template
+// "prefabs/" + name). At start the list is read from the file and the two are brought in step:
+// whichever holds fewer stickers is completed from the other, so losing one store loses no
+// sticker. A file that cannot be read is kept aside (SaveFile::keepAside) before anything
+// replaces it.
+//
+// A sticker let go on the book is stored where it lies: one from the tray becomes a new sticker
+// of both stores, one already in the book is moved in both. A sticker let go anywhere else (off
+// the window, on a button, back in the tray), or a tray sticker while the book is full, goes
+// back to where it was picked up and nothing is stored. The tray is not refilled: a new offer
+// comes with the next start of the screen.
+//
+// Sticker templates are looked up only among the registered templates, never as files.
 //
 // One per scene: the first becomes the instance, a later one removes its own object.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +36,8 @@ class GameObject;
 }
 
 namespace shell {
+
+class DragScript;
 
 class StickerController : public engine::Component {
   public:
@@ -46,27 +60,61 @@ class StickerController : public engine::Component {
     void loadSavedSticker();
     // Adds the sticker object to the sticker book.
     void newSaveSticker(engine::GameObject& sticker);
-    // Appends a sticker to the list, writes "sticker.dat" and places the file's stickers.
+    // Appends a sticker to the list, writes "sticker.dat" and places the file's stickers that
+    // are not on the screen yet.
     void saveSticker(engine::Vec3 stickerLocation, const std::string& stickerName);
     // Writes the list to "sticker.dat", replacing the file.
     void save();
-    // Places every sticker of "sticker.dat"; nothing when the file is missing or unreadable.
+    // Places the stickers of "sticker.dat" that are not on the screen yet; nothing when the file
+    // is missing or unreadable.
     void load();
 
-    // Scene values: the sticker pictures (index 0 is never offered) and the sticker template.
+    // The drop test of a sticker this screen made (its DragScript's release).
+    void stickerDropped(DragScript& sticker);
+    // True when a sticker whose centre is at `point` lies on the book: on the book's picture,
+    // inside the window, and under no button.
+    bool isOnBook(engine::Vec3 point) const;
+
+    // Scene values: the sticker pictures (index 0 is never offered), the sticker template, and
+    // the object whose picture is the book the stickers are put on.
     engine::SpriteList stickerObjects;
     std::string stickerPrefab;
+    engine::Ref<engine::GameObject> stickerBook;
 
     int numberOfStickers = 0;
 
     const std::vector<Sticker>& stickerList() const { return masterStickerList; }
 
   private:
+    // A sticker on the screen that this screen made.
+    struct Shown {
+        engine::Ref<engine::GameObject> object;
+        int entry = -1;     // its place in the book and the list (from 0); -1 in the tray
+        engine::Vec3 home;  // where it goes back to when let go off the book
+    };
+
     static engine::Ref<StickerController>& instanceSlot();
     static std::string filePath();
 
-    // Exists, empty, from the start, so that the first save has a list to extend.
+    // Reads "sticker.dat" into the list and brings the book and the list in step.
+    void readStickerList();
+    bool writeStickerList();
+    // Records a sticker made by this screen and hands it the drop test.
+    void show(engine::GameObject& sticker, int entry);
+    Shown* shown(const engine::GameObject& sticker);
+    bool isShown(int entry);
+    // The template name of picture `index` ("sticker-heart"), absent outside the list.
+    std::optional<std::string> templateOf(int index) const;
+    // The picture index of a template name, 0 when no picture has it.
+    int pictureOf(const std::optional<std::string>& name) const;
+    void storeInBook(int i, int picture, engine::Vec3 position);
+
+    // Exists, empty, from the start, so that the first save has a list to extend; at start it
+    // holds what "sticker.dat" holds.
     std::vector<Sticker> masterStickerList;
+    std::vector<Shown> shown_;
+    // False when a damaged "sticker.dat" could not be kept aside: it is then not replaced.
+    bool fileWritable_ = true;
 };
 
 }  // namespace shell

@@ -97,6 +97,7 @@ TEST_F(StickersTest, ScreenStartsWithFourOfferedAndTheSavedStickers) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(load("Empty"));
         engine::Preferences::deleteAll();
+        std::filesystem::remove(tw.dataDir() + "sticker.dat");
         if (s.count != 0) engine::Preferences::setInt("numberOfStickers", s.count);
         for (std::size_t i = 0; i < s.stored.size(); ++i) {
             storeSticker(static_cast<int>(i) + 1, s.stored[i].first, s.stored[i].second);
@@ -161,7 +162,7 @@ TEST_F(StickersTest, SavingAStickerAddsItToTheBook) {
     EXPECT_TRUE(tw.log().contains("sticker1"));
 }
 
-TEST_F(StickersTest, StickerListIsWrittenAndPlacedAgain) {
+TEST_F(StickersTest, StickerListIsWrittenAndEachStickerPlacedOnce) {
     StickerController& c = controller();
     // The first save of a fresh screen has a list to extend.
     c.saveSticker({1, 2, 0}, "sticker-heart");
@@ -172,28 +173,28 @@ TEST_F(StickersTest, StickerListIsWrittenAndPlacedAgain) {
     EXPECT_EQ(file.value->stickerList[0].name, "sticker-heart");
     EXPECT_EQ(file.value->stickerList[1].name, "sticker-rocket");
     EXPECT_FLOAT_EQ(file.value->stickerList[1].locationY, 0.5f);
-    // Each save places the whole file again.
-    EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 2u);
+    // Each save places what is not on the screen yet: every sticker once.
+    EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
     ASSERT_EQ(instances("prefabs/sticker-rocket(Clone)").size(), 1u);
     EXPECT_EQ(instances("prefabs/sticker-rocket(Clone)").front()->transform().position(),
               engine::Vec3(-2, 0.5f, 0));
+    c.load();
+    EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
 
-    // save() writes the list as a sticker list that load() reads back.
+    // save() writes the list as a sticker list that the next screen reads back.
     std::filesystem::remove(tw.dataDir() + "sticker.dat");
     c.save();
     ASSERT_TRUE(load("Empty"));
-    controller().load();
-    EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
-    EXPECT_EQ(instances("prefabs/sticker-rocket(Clone)").size(), 1u);
+    EXPECT_EQ(controller().stickerList(), file.value->stickerList);
 }
 
 TEST_F(StickersTest, StickerNamesFromTheFileOnlyNameRegisteredTemplates) {
+    StickerController& c = controller();
     shell::StickerData data;
     for (const char* name : {"sticker-heart", "../../sticker-heart", "sticker-rocket"}) {
         data.stickerList.push_back({0, 1, 1, 0, std::string(name)});
     }
     ASSERT_TRUE(shell::StickerFile::save(tw.dataDir() + "sticker.dat", data));
-    StickerController& c = controller();
     c.load();
     EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
     EXPECT_TRUE(instances("prefabs/sticker-rocket(Clone)").empty());  // placing stopped before
@@ -208,8 +209,8 @@ TEST_F(StickersTest, StickerNamesFromTheFileOnlyNameRegisteredTemplates) {
 TEST_F(StickersTest, TheStickerListIsBoundedLikeTheBook) {
     shell::StickerData data;
     data.stickerList.assign(100'000, shell::Sticker{0, 1, 1, 0, std::string("sticker-heart")});
-    ASSERT_TRUE(shell::StickerFile::save(tw.dataDir() + "sticker.dat", data));
     StickerController& c = controller();
+    ASSERT_TRUE(shell::StickerFile::save(tw.dataDir() + "sticker.dat", data));
     c.load();
     EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), shell::StickerFile::kMaxStickers);
     EXPECT_TRUE(tw.log().contains("sticker list of 100000 stickers read as its first 500"));
