@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -124,6 +126,22 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
     if (replacement.append(bytes) && replacement.commit()) return true;
     error = replacement.error();
     return false;
+}
+
+std::string AtomicFile::keepAside(const std::string& path, std::string& error) {
+    constexpr int kMaxKept = 9;
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        aside = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    return aside;
 }
 
 AtomicFile::ReadStatus AtomicFile::read(const std::string& path, std::size_t maxBytes,

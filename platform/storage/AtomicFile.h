@@ -31,6 +31,12 @@ class AtomicFile {
     static ReadStatus read(const std::string& path, std::size_t maxBytes,
                            std::vector<std::uint8_t>& out, std::string& error);
 
+    // Moves a file that cannot be read out of the way under a name of its own (path +
+    // ".damaged", then ".damaged-2" ... ".damaged-9"; with every name taken the newest damage
+    // replaces the last), so that the next write cannot destroy what may still be rescued from
+    // it. Returns the name it was kept as, or an empty string with `error` set.
+    static std::string keepAside(const std::string& path, std::string& error);
+
     // Put between the target's name and the six characters that make a temporary name unique.
     static constexpr std::string_view kTemporaryInfix = ".tmp-";
 

@@ -246,21 +246,13 @@ bool parse(const std::string& text, std::map<std::string, Stored, std::less<>>& 
     return true;
 }
 
-// Moves a file that cannot be read as preferences out of the way under a name of its own
-// ("preferences.json.damaged", then ".damaged-2" ...), so that the next write cannot destroy
+// Keeps a file that cannot be read as preferences aside, so that the next write cannot destroy
 // what may still be rescued from it. False when it could not be moved.
 bool keepAside(const std::string& file) {
-    constexpr int kMaxKept = 9;
-    std::error_code ec;
-    std::string aside;
-    for (int n = 1; n <= kMaxKept; ++n) {
-        aside = file + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!std::filesystem::exists(aside, ec)) break;
-    }
-    // With every name taken, the newest damage replaces the last kept copy.
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        Log::write("preferences: the damaged file could not be kept aside: " + ec.message());
+    std::string error;
+    const std::string aside = AtomicFile::keepAside(file, error);
+    if (aside.empty()) {
+        Log::write("preferences: the damaged file could not be kept aside: " + error);
         return false;
     }
     Log::write("preferences: the damaged file was kept as " + aside);

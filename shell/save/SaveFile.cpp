@@ -1,6 +1,5 @@
 #include "shell/save/SaveFile.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "platform/core/Config.h"
@@ -39,17 +38,10 @@ LoadResult<std::vector<std::uint8_t>> SaveFile::read(const std::string& path) {
 }
 
 bool SaveFile::keepAside(const std::string& path) {
-    constexpr int kMaxKept = 9;
-    std::error_code ec;
-    std::string aside;
-    for (int n = 1; n <= kMaxKept; ++n) {
-        aside = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!std::filesystem::exists(aside, ec)) break;
-    }
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        engine::Log::write("the damaged file " + path +
-                           " could not be kept aside: " + ec.message());
+    std::string error;
+    const std::string aside = engine::AtomicFile::keepAside(path, error);
+    if (aside.empty()) {
+        engine::Log::write("the damaged file " + path + " could not be kept aside: " + error);
         return false;
     }
     engine::Log::write("the damaged file " + path + " was kept as " + aside);
