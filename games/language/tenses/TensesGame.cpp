@@ -23,6 +23,13 @@ void TensesGame::praiseAndClose() {
     finishQuestion();
 }
 
+void TensesGame::refuse(const std::string& why) {
+    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
+    objGroup_ = {};
+    showBoard(gameboard_);
+    skipQuestion(why);
+}
+
 void TensesGame::endQuestion() {
     sendQuestionOver(kAdPoints);
     showBoard(gameboard_);

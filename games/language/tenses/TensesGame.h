@@ -2,6 +2,8 @@
 // What the two tenses games do alike around their own question: the try-again on a wrong
 // button, the praise on the right one, and the end of the question 4 s later (the ad points,
 // the game board shown again, the question's group removed, the next question).
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "shell/QuestionGame.h"
@@ -18,6 +20,9 @@ class TensesGame : public shell::QuestionGame {
     // The praise voice, the correct sound and the mascot's "Yes"; the question ends after the
     // closing wait.
     void praiseAndClose();
+    // Content this game cannot ask: what the question built goes, the board comes back, and the
+    // next question is asked a frame later.
+    void refuse(const std::string& why);
 
     // The board hidden while a question is open, and the parent of the question's objects.
     engine::Ref<engine::GameObject> gameboard_;

@@ -50,7 +50,11 @@ void TensesSentence::setSentence() {
 }
 
 void TensesSentence::SetupQuestion() {
-    if (!gatherServices() || !templatesKnown(*this, TextTemplates, rectTemplates)) return;
+    if (!gatherServices()) return;
+    if (const std::string why = missingTemplates(TextTemplates, rectTemplates); !why.empty()) {
+        refuse(why);
+        return;
+    }
     hideBoard(gameboard_);
     engine::Random::reseedFromTicks();
     setSentence();
@@ -72,7 +76,10 @@ void TensesSentence::buildQuestion(int row) {
     for (std::size_t i = 0; i < 4; ++i) {
         if (selectWords_.at(r)[i] == verb) ranPlace_ = static_cast<int>(i);
     }
-    if (ranPlace_ < 0) logLine("row " + std::to_string(row) + " has no button for its verb");
+    if (ranPlace_ < 0) {
+        refuse("row " + std::to_string(row) + " has no button for its verb");
+        return;
+    }
 
     shell::QuestionManager::setQuestionText(tense + " Tense");
     answerVars()->correctAnswer = ranPlace_;
@@ -82,7 +89,7 @@ void TensesSentence::buildQuestion(int row) {
     engine::GameObject* sentence = instantiateLabelled(TextTemplates, kSentenceAt);
     textQuestion_ = engine::refTo(sentence);
     if (!sentence) {
-        logLine("no sentence template " + TextTemplates);
+        refuse("no sentence template with a label " + TextTemplates);
         return;
     }
     engine::TextLabel* label = labelOf(*sentence);
@@ -96,7 +103,7 @@ void TensesSentence::buildQuestion(int row) {
         engine::GameObject* button = instantiateLabelled(rectTemplates, kButtonsAt[k]);
         btn_[k] = engine::refTo(button);
         if (!button) {
-            logLine("no button template " + rectTemplates);
+            refuse("no button template with a label " + rectTemplates);
             return;
         }
         engine::TextLabel* text = labelOf(*button);

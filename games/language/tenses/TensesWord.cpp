@@ -55,7 +55,11 @@ void TensesWord::setSentence() {
 }
 
 void TensesWord::SetupQuestion() {
-    if (!gatherServices() || !templatesKnown(*this, TextTemplates, rectTemplates)) return;
+    if (!gatherServices()) return;
+    if (const std::string why = missingTemplates(TextTemplates, rectTemplates); !why.empty()) {
+        refuse(why);
+        return;
+    }
     hideBoard(gameboard_);
     engine::Random::reseedFromTicks();
     setSentence();
@@ -78,7 +82,10 @@ void TensesWord::buildQuestion(int row) {
         whole += fragment;
         if (fragment == verb) ranPlace_ = tenseAnswerNumber(tense);
     }
-    if (ranPlace_ <= 0) logLine("row " + std::to_string(row) + " has no tense to answer");
+    if (ranPlace_ <= 0) {
+        refuse("row " + std::to_string(row) + " has no tense to answer");
+        return;
+    }
 
     shell::QuestionAnswerAudio::queQuestion("tensesWord");
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
@@ -87,7 +94,7 @@ void TensesWord::buildQuestion(int row) {
     engine::GameObject* sentence = instantiateLabelled(TextTemplates, kSentenceAt);
     textQuestion_ = engine::refTo(sentence);
     if (!sentence) {
-        logLine("no sentence template " + TextTemplates);
+        refuse("no sentence template with a label " + TextTemplates);
         return;
     }
     engine::TextLabel* label = labelOf(*sentence);
@@ -100,7 +107,7 @@ void TensesWord::buildQuestion(int row) {
         engine::GameObject* button = instantiateLabelled(rectTemplates, kButtons[k].at);
         btn_[k] = engine::refTo(button);
         if (!button) {
-            logLine("no button template " + rectTemplates);
+            refuse("no button template with a label " + rectTemplates);
             return;
         }
         engine::TextLabel* text = labelOf(*button);

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "games/language/tenses/TensesGame.h"
+#include "platform/core/Ref.h"
 
 namespace games {
 

@@ -77,6 +77,28 @@ TEST_F(PunctuationGameTest, MarksBecomeTransparentSlotsWithTheirPiecesInTheTray)
     EXPECT_EQ(g.piece(0), nullptr);
 }
 
+TEST_F(PunctuationGameTest, TheQuestionCannotEndBeforeItsLastPieceIsMade) {
+    auto& g = punctuation();
+    for (int tries = 0; tries < 500 && g.numArray != 12; ++tries) g.SetupQuestion();
+    ASSERT_EQ(g.numArray, 12);  // marks at 7, 9 and 12
+    const int askedBefore = nextQuestions();
+    // The first piece is in the tray while the rest of the row is still being built.
+    ASSERT_TRUE(stepUntil(
+        [&] { return g.piece(7) && g.piece(7)->getComponent<shell::DragScript>(); }, 1.0));
+    ASSERT_EQ(g.piece(9), nullptr);
+    g.piece(7)->transform().setPosition(worldOf(*g.label(7)));
+    clearSounds();
+    g.dropPunctuation(7);
+    EXPECT_EQ(g.piece(7), nullptr);
+    finishLayout(g);
+    tw.stepSeconds(5);
+    for (const auto& clip : voiceClips()) EXPECT_EQ(clip.find("positive"), std::string::npos);
+    EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
+    EXPECT_EQ(nextQuestions(), askedBefore);
+    ASSERT_NE(g.labelCollider(9), nullptr);
+    EXPECT_TRUE(g.labelCollider(9)->enabled());
+}
+
 TEST_F(PunctuationGameTest, APieceLandsOnlyNearerThanHalfAUnitToItsSlot) {
     showRow(3);  // "Who let the cat out of the cage ?"
     auto& g = punctuation();
