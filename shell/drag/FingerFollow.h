@@ -21,4 +21,8 @@ engine::Vec3 gripOffset(const engine::Transform& held, float depth);
 // While dragging: where the held object goes, the pointer's world point plus the offset.
 engine::Vec3 followPoint(engine::Vec3 offset, float depth);
 
+// True when the point (x and y) lies within what the main camera shows. A mouse can carry a
+// held object past the window's edge; one let go there is out of a child's reach.
+bool inView(engine::Vec3 world);
+
 }  // namespace shell::drag

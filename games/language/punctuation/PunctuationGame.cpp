@@ -19,6 +19,7 @@
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
 #include "shell/drag/DragScript.h"
+#include "shell/drag/FingerFollow.h"
 
 namespace games {
 namespace {
@@ -162,6 +163,7 @@ engine::Routine PunctuationGame::OnAddCollitio(int num) {
     if (!made) co_return;
     auto& box = made->addComponent<engine::BoxCollider2D>();
     made->transform().setLocalPosition({postX, kTrayY, 0});
+    trayX_[static_cast<std::size_t>(num)] = postX;
     postX += kTrayStep;
     auto* text = made->getComponent<engine::TextLabel>();
     const float w = text->width();
@@ -202,6 +204,10 @@ void PunctuationGame::dropPunctuation(int num) {
     }
     shell::AudioFx::playWrongAudio();
     mascotNo();
+    // Let go beyond the window's edge, out of reach: back to its place in the tray.
+    if (!shell::drag::inView(dropped->transform().position())) {
+        dropped->transform().setLocalPosition({trayX_[static_cast<std::size_t>(num)], kTrayY, 0});
+    }
 }
 
 void PunctuationGame::fillSlot(int slot, int num) {

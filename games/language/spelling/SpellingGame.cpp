@@ -13,6 +13,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "shell/drag/FingerFollow.h"
 
 namespace games {
 namespace {
@@ -261,6 +262,9 @@ void SpellingGame::checkPosition(int letterNumber) {
         referenceNum_.at(i) = letterNumber;
     } else if (verdict.kind == DropVerdict::Kind::Wrong) {
         mascotNo();
+        tile->transform().setPosition(tileHome(n));
+    } else if (!shell::drag::inView(tile->transform().position())) {
+        // Let go beyond the window's edge, out of reach: home, as quietly as it was let go.
         tile->transform().setPosition(tileHome(n));
     }
 

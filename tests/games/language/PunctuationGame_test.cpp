@@ -144,6 +144,18 @@ TEST_F(PunctuationGameTest, AWrongDropLeavesThePieceWhereItWasLetGo) {
     tw.drag(now, drawnCentre(*g.label(4)));
     EXPECT_EQ(g.piece(4), nullptr);
     EXPECT_EQ(g.CorrectPick, 1);
+
+    // The "." piece carried past each edge of the window, as a mouse can: back in its place in
+    // the tray, the second, where it can be taken again.
+    engine::GameObject& stop = *g.piece(8);
+    for (engine::Vec2 beyond : {engine::Vec2{5, -20}, {5, 30}, {-20, 4}, {30, 4}}) {
+        tw.drag(drawnCentre(stop), beyond);
+        EXPECT_EQ(mascotState(), "No");
+        EXPECT_NEAR(stop.transform().localPosition().x, 0, 1e-3);
+        EXPECT_NEAR(stop.transform().localPosition().y, -200, 1e-3);
+    }
+    tw.drag(drawnCentre(stop), drawnCentre(*g.label(8)));
+    EXPECT_EQ(g.piece(8), nullptr);
 }
 
 TEST_F(PunctuationGameTest, PiecesOfOneMarkFillEitherSlotAndTheLastEndsTheQuestion) {

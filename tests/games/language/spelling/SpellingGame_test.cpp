@@ -155,6 +155,13 @@ TEST_F(SpellingTest, ATileFollowsTheFingerAndSnapsIn) {
     tw.drag(tileAt(0), games::slotPosition(0).xy());
     tw.step();
     EXPECT_TRUE(placed(0));
+
+    // Carried past an edge of the window, as a mouse can: back home, where it can be taken.
+    for (engine::Vec2 beyond : {engine::Vec2{5, -20}, {5, 30}, {-20, 4}, {30, 4}}) {
+        tw.drag(tileAt(2), beyond);
+        tw.step();
+        EXPECT_TRUE(near(game().tile(2)->transform().position(), games::tileHome(2)));
+    }
 }
 
 TEST_F(SpellingTest, SpellBackTimelineForOneAndForFiveLetters) {
