@@ -3,10 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerInput.h"
-#include "platform/render/Camera.h"
 #include "shell/GameRegistry.h"
 #include "shell/QuestionGame.h"
+#include "shell/drag/FingerFollow.h"
 #include "shell/drag/PunctuationDropTarget.h"
 #include "shell/menus/SceneObjects.h"
 
@@ -20,21 +19,16 @@ void DragScript::start() {
     }
 }
 
-engine::Vec3 DragScript::pointerWorldPoint() const {
-    const engine::Vec2 screen = engine::PointerInput::get().screenPosition();
-    return engine::Camera::mainView().screenToWorldPoint({screen.x, screen.y, screenPoint.z});
-}
-
 PunctuationDropTarget* DragScript::punctuationGame() const {
     return dynamic_cast<PunctuationDropTarget*>(punctuation.get());
 }
 
 void DragScript::onPointerDown() {
-    offset = transform().position() - pointerWorldPoint();
+    offset = drag::gripOffset(transform(), screenPoint.z);
 }
 
 void DragScript::onPointerDrag() {
-    transform().setPosition(pointerWorldPoint() + offset);
+    transform().setPosition(drag::followPoint(offset, screenPoint.z));
 }
 
 void DragScript::onPointerUp() {

@@ -37,7 +37,6 @@ class DragScript : public engine::Component {
     engine::Vec3 offset;
 
   private:
-    engine::Vec3 pointerWorldPoint() const;
     PunctuationDropTarget* punctuationGame() const;
 
     engine::Ref<engine::GameObject> gameManager;

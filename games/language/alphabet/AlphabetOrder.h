@@ -2,10 +2,11 @@
 // The alphabetical-order game: one of twelve word lists on seven word cards stacked in one
 // column at x 5.12, one card per slot (CardColumn.h); slots 1 to 5 are the visible rows, 0 and 6
 // park a card far above and below. The child drags a card up or down (DragAlphabet); when it
-// passes a neighbour the two change slots and the neighbour glides into the slot the dragged
-// card left. Every release settles the card and tests the five visible cards: when their
-// initials rise strictly from top to bottom the mascot cheers, the cards burst one a second
-// from the top, and 3 s after the last burst the next question follows.
+// passes a neighbouring row the two change slots and the neighbour glides into the slot the
+// dragged card left. The parked cards never swap, so the rows keep their five words. Every release
+// settles the card and tests the five visible cards: when their initials rise strictly from top to
+// bottom the mascot cheers, the cards burst one a second from the top, and 3 s after the last burst
+// the next question follows.
 //
 // Once a question is solved its cards take no more presses and the column no more drags or
 // releases, so one question cannot be solved twice.

@@ -21,11 +21,10 @@ int sortNumFor(std::string_view word) {
 }
 
 std::optional<int> passedNeighbour(const std::array<float, kCardSlots>& cardY, int slot) {
-    constexpr int kLast = static_cast<int>(kCardSlots) - 1;
-    if (slot < 0 || slot > kLast) return std::nullopt;
+    if (slot < kFirstVisibleSlot || slot > kLastVisibleSlot) return std::nullopt;
     const float y = cardY[static_cast<std::size_t>(slot)];
-    if (slot > 0 && y > cardY[static_cast<std::size_t>(slot - 1)]) return slot - 1;
-    if (slot < kLast && y < cardY[static_cast<std::size_t>(slot + 1)]) return slot + 1;
+    if (slot > kFirstVisibleSlot && y > cardY[static_cast<std::size_t>(slot - 1)]) return slot - 1;
+    if (slot < kLastVisibleSlot && y < cardY[static_cast<std::size_t>(slot + 1)]) return slot + 1;
     return std::nullopt;
 }
 

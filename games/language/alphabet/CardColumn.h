@@ -23,10 +23,12 @@ const std::array<std::string_view, 26>& letters();
 // for "z"; 0 when the word starts with anything else.
 int sortNumFor(std::string_view word);
 
-// The slot whose card the card dragged in slot `slot`, now at height `draggedY`, has passed:
-// the slot above when the dragged card is strictly higher than the card there, else the slot
-// below when it is strictly lower. `cardY` holds the heights of the cards in slot order. Slot 0
-// has no neighbour above and slot 6 none below; a slot outside 0 to 6 has none.
+// The slot whose card the card dragged in slot `slot` has passed: the slot above when the
+// dragged card is strictly higher than the card there, else the slot below when it is strictly
+// lower. `cardY` holds the heights of the cards in slot order. Only the visible rows swap: the
+// top row has no neighbour above and the bottom row none below, however far a card is pulled,
+// and a parked card (slot 0 or 6) passes nothing, so no parked card ever enters the rows and
+// the five words on show stay the five to sort.
 std::optional<int> passedNeighbour(const std::array<float, kCardSlots>& cardY, int slot);
 
 // True when the sort keys of slots 1 to 5 rise strictly from top to bottom.

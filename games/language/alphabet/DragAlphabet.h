@@ -27,8 +27,6 @@ class DragAlphabet : public engine::Component {
     engine::Vec3 offset;
 
   private:
-    engine::Vec3 pointerWorldPoint() const;
-
     engine::Ref<engine::GameObject> gameManager;
     engine::Ref<AlphabetOrder> alpabetOrder;
 };

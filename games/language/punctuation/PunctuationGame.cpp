@@ -19,6 +19,7 @@
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
 #include "shell/drag/DragScript.h"
+#include "shell/drag/FingerFollow.h"
 
 namespace games {
 namespace {
@@ -83,13 +84,26 @@ void PunctuationGame::SetupQuestion() {
     numArray = engine::Random::range(0, static_cast<int>(sentence.size()));
     tempLength = static_cast<int>(shownRow().size());
     valWords = static_cast<int>(answerArray.size());
+    refused_ = false;
+    // Every mark is counted before its piece is made, so the question cannot end early.
+    totalAnswer = 0;
+    for (int i = 0; i < tempLength; ++i) totalAnswer += checkPunctuation2({}, i) ? 1 : 0;
+    std::string why = layoutRefusal();
+    if (why.empty() && totalAnswer < 1)
+        why = "sentence " + std::to_string(numArray) + " has no mark";
+    if (why.empty() && totalAnswer > static_cast<int>(punctuationPos.size())) {
+        why = "sentence " + std::to_string(numArray) + " has " + std::to_string(totalAnswer) +
+              " marks, more than the " + std::to_string(punctuationPos.size()) + " pieces";
+    }
+    if (!why.empty()) {
+        refuseQuestion(why);
+        return;
+    }
     if (!openGroup()) return;
     shell::QuestionManager::setQuestionText("Punctuation");
     shell::QuestionAnswerAudio::queQuestion("punctuation");
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
 
-    totalAnswer = 0;
-    for (int i = 0; i < tempLength; ++i) totalAnswer += checkPunctuation2({}, i) ? 1 : 0;
     CorrectPick = 0;
     answerVars()->correctAnswer = 1;
     startRoutine(OnSetupSentence(), kLayoutRoutine);
@@ -119,14 +133,15 @@ void PunctuationGame::addPunctuation(std::string_view punc, int num, int postNum
     engine::GameObject* group = groupGame.get();
     if (!group || num < 0 || num >= layout::kMaxTokens || postNum < 0 ||
         static_cast<std::size_t>(postNum) >= punctuationPos.size()) {
-        logLine("no place for the piece of token " + std::to_string(num));
+        refuseQuestion("no place for the piece of token " + std::to_string(num));
         return;
     }
     const float x = punctuationPos[static_cast<std::size_t>(postNum)];
     engine::GameObject* made = engine::world().instantiate(textTemplates, {x, kPieceMadeAtY, 0});
     auto* text = made ? made->getComponent<engine::TextLabel>() : nullptr;
     if (!text) {
-        logLine("no token label template " + textTemplates);
+        if (made) engine::world().destroy(*made);
+        refuseQuestion("no token label template " + textTemplates + " for a piece");
         return;
     }
     puctuation[static_cast<std::size_t>(num)] = engine::refTo(made);
@@ -148,6 +163,7 @@ engine::Routine PunctuationGame::OnAddCollitio(int num) {
     if (!made) co_return;
     auto& box = made->addComponent<engine::BoxCollider2D>();
     made->transform().setLocalPosition({postX, kTrayY, 0});
+    trayX_[static_cast<std::size_t>(num)] = postX;
     postX += kTrayStep;
     auto* text = made->getComponent<engine::TextLabel>();
     const float w = text->width();
@@ -188,6 +204,10 @@ void PunctuationGame::dropPunctuation(int num) {
     }
     shell::AudioFx::playWrongAudio();
     mascotNo();
+    // Let go beyond the window's edge, out of reach: back to its place in the tray.
+    if (!shell::drag::inView(dropped->transform().position())) {
+        dropped->transform().setLocalPosition({trayX_[static_cast<std::size_t>(num)], kTrayY, 0});
+    }
 }
 
 void PunctuationGame::fillSlot(int slot, int num) {

@@ -76,13 +76,34 @@ void SentenceGame::clearGroup() {
     if (engine::GameObject* group = groupGame.get()) engine::world().destroyChildren(*group);
 }
 
+std::string SentenceGame::layoutRefusal() const {
+    const std::string row = "sentence " + std::to_string(numArray);
+    if (tempLength < 1 || tempLength != static_cast<int>(shownRow().size())) {
+        return row + " has no tokens";
+    }
+    if (tempLength > layout::kMaxTokens) {
+        return row + " has " + std::to_string(tempLength) + " tokens, more than the " +
+               std::to_string(layout::kMaxTokens) + " labels";
+    }
+    if (!engine::World::hasTemplate(textTemplates))
+        return "no token label template " + textTemplates;
+    return {};
+}
+
+void SentenceGame::refuseQuestion(const std::string& why) {
+    refused_ = true;
+    clearGroup();
+    showGameboard();
+    skipQuestion(why);
+}
+
 engine::Routine SentenceGame::OnSetupSentence() {
     float textWidthInFull = 0;
     float textWidthInFullBottomLine = 0;
     const layout::Tokens row = shownRow();
     const int n = tempLength;
-    if (n != static_cast<int>(row.size()) || n > layout::kMaxTokens) {
-        logLine("sentence " + std::to_string(numArray) + " does not fit the layout");
+    if (const std::string why = layoutRefusal(); !why.empty()) {
+        refuseQuestion(why);
         co_return;
     }
     const int topLineWordCount = topLineCount(row);
@@ -92,12 +113,13 @@ engine::Routine SentenceGame::OnSetupSentence() {
     for (int i = 0; i < n; ++i) {
         engine::GameObject* group = groupGame.get();
         if (!group) {
-            logLine("no sentence group");
+            refuseQuestion("no sentence group");
             co_return;
         }
         engine::GameObject* made = engine::world().instantiate(textTemplates, {0, 0, 0});
         if (!made || !made->getComponent<engine::TextLabel>()) {
-            logLine("no token label template " + textTemplates);
+            if (made) engine::world().destroy(*made);
+            refuseQuestion("no token label template " + textTemplates);
             co_return;
         }
         wordText[static_cast<std::size_t>(i)] = engine::refTo(made);
@@ -115,6 +137,7 @@ engine::Routine SentenceGame::OnSetupSentence() {
         engine::GameObject* built = label(i);
         if (!built) co_return;  // the question was cleared meanwhile
         tokenStep(i, *built);
+        if (refused_) co_return;  // the token step refused what it was given
         built->transform().setLocalPosition({0, 0, 0});
         text = built->getComponent<engine::TextLabel>();
         const float w = text->width();

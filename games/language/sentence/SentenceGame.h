@@ -77,6 +77,15 @@ class SentenceGame : public shell::QuestionGame {
     void clearGroup();
     engine::CanvasGroup* groupAlpha() const;
 
+    // Why the shown row cannot be laid out (no tokens, more than the labels hold, or no label
+    // template); empty when it can.
+    std::string layoutRefusal() const;
+    // Content this game cannot ask: the question's labels go, the board comes back, a layout
+    // still running stops at its next step, and the next question is asked a frame later.
+    void refuseQuestion(const std::string& why);
+    // Cleared by every set-up before it builds.
+    bool refused_ = false;
+
     static constexpr const char* kLayoutRoutine = "OnSetupSentence";
 
   private:

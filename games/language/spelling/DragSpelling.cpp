@@ -3,8 +3,7 @@
 #include "games/language/spelling/SpellingGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerInput.h"
-#include "platform/render/Camera.h"
+#include "shell/drag/FingerFollow.h"
 #include "shell/menus/SceneObjects.h"
 
 namespace games {
@@ -15,17 +14,12 @@ void DragSpelling::start() {
     spellingGame_ = engine::refTo(manager ? manager->getComponent<SpellingGame>() : nullptr);
 }
 
-engine::Vec3 DragSpelling::pointerWorldPoint() const {
-    const engine::Vec2 screen = engine::PointerInput::get().screenPosition();
-    return engine::Camera::mainView().screenToWorldPoint({screen.x, screen.y, screenPoint_.z});
-}
-
 void DragSpelling::onPointerDown() {
-    offset_ = transform().position() - pointerWorldPoint();
+    offset_ = shell::drag::gripOffset(transform(), screenPoint_.z);
 }
 
 void DragSpelling::onPointerDrag() {
-    transform().setPosition(pointerWorldPoint() + offset_);
+    transform().setPosition(shell::drag::followPoint(offset_, screenPoint_.z));
 }
 
 void DragSpelling::onPointerUp() {

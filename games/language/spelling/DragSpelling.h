@@ -21,8 +21,6 @@ class DragSpelling : public engine::Component {
     void onPointerUp() override;
 
   private:
-    engine::Vec3 pointerWorldPoint() const;
-
     // Never set: its depth (0) is where the pointer is turned into a world point.
     engine::Vec3 screenPoint_{};
     engine::Vec3 offset_{};

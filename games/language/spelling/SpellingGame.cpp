@@ -13,6 +13,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
+#include "shell/drag/FingerFollow.h"
 
 namespace games {
 namespace {
@@ -53,6 +54,15 @@ std::string wordOf(const engine::Sprite& picture) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+// The list holds `count` pictures, none of them missing.
+bool allPictures(const engine::SpriteList& list, std::size_t count) {
+    if (list.size() < count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!list.at(i)) return false;
+    }
+    return true;
+}
+
 void switchColliderOff(engine::GameObject* object) {
     if (!object) return;
     if (auto* box = object->getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
@@ -80,8 +90,8 @@ void SpellingGame::refuseUnaskablePictures() {
         }
         const std::string word = wordOf(*picture);
         if (!fitsTheSlots(word)) {
-            logLine("picture " + picture->name() + ": its word does not fit the " +
-                    std::to_string(kMaxWordLetters) + " slots; refused");
+            logLine("picture " + picture->name() + ": its word is not 1 to " +
+                    std::to_string(kLettersOnScreen) + " letters a to z; refused");
             continue;
         }
         askable.add(picture);
@@ -103,16 +113,24 @@ void SpellingGame::SetupQuestion() {
     if (!gatherServices(kNeedDecider | kNeedMascot)) return;
     refuseUnaskablePictures();
     if (spriteList.empty()) {
-        logLine("no word picture to ask; no question set up");
+        skipQuestion("no word picture to ask");
         return;
     }
-    if (imageList.size() <= kReplayButton || lettersList.size() < kLetters ||
-        lettersDragList.size() < kLetters) {
-        logLine("needs 3 pictures in imageList and 26 in each letter list; no question set up");
+    if (!allPictures(imageList, kReplayButton + 1) || !allPictures(lettersList, kLetters) ||
+        !allPictures(lettersDragList, kLetters)) {
+        skipQuestion("needs 3 pictures in imageList and 26 in each letter list");
         return;
     }
     engine::World& w = engine::world();
     engine::Random::reseedFromTicks();
+    // A list set after the start is judged picture by picture, as it is drawn.
+    const int drawn = engine::Random::range(0, static_cast<int>(spriteList.size()));
+    const auto& drawnPicture = spriteList.at(static_cast<std::size_t>(drawn));
+    if (!drawnPicture || !fitsTheSlots(wordOf(*drawnPicture))) {
+        skipQuestion(drawnPicture ? "picture " + drawnPicture->name() + " does not fit the slots"
+                                  : "a word picture is missing");
+        return;
+    }
     if (engine::GameObject* board = w.find(shell::objects::kGameboard)) {
         gameboard_ = engine::refTo(board);
     }
@@ -125,7 +143,7 @@ void SpellingGame::SetupQuestion() {
     engine::GameObject& group = w.createObject("groupObject");
     groupObject_ = engine::refTo(&group);
 
-    totalWord_ = engine::Random::range(0, static_cast<int>(spriteList.size()));
+    totalWord_ = drawn;
     const auto picture = static_cast<std::size_t>(totalWord_);
     word_ = wordOf(*spriteList.at(picture));
     engine::Log::write(spriteList.at(picture)->name());
@@ -244,6 +262,9 @@ void SpellingGame::checkPosition(int letterNumber) {
         referenceNum_.at(i) = letterNumber;
     } else if (verdict.kind == DropVerdict::Kind::Wrong) {
         mascotNo();
+        tile->transform().setPosition(tileHome(n));
+    } else if (!shell::drag::inView(tile->transform().position())) {
+        // Let go beyond the window's edge, out of reach: home, as quietly as it was let go.
         tile->transform().setPosition(tileHome(n));
     }
 

@@ -15,9 +15,11 @@
 // asks the next.
 //
 // Scene values: spriteList (the word pictures; a picture's name after its group, "spelling/cat"
-// -> "cat", is its word; pictures whose word is empty or longer than the seven slots are refused
-// with a log line when the game starts), imageList ([0] frame, [1] slot background, [2] replay
-// button), lettersList and lettersDragList (26 ghost letters and 26 tiles, "a" to "z").
+// -> "cat", is its word; a missing picture, and one whose word is not 1 to 6 letters "a" to
+// "z" (a seventh slot would lie off the screen), is refused with a log line when the game
+// starts; with none left, or a list below short of a picture, a question is skipped), imageList
+// ([0] frame, [1] slot background, [2] replay button), lettersList and lettersDragList (26 ghost
+// letters and 26 tiles, "a" to "z").
 #include <array>
 #include <cstddef>
 #include <string>

@@ -27,7 +27,11 @@ engine::Vec3 tileHome(std::size_t i) {
 }
 
 bool fitsTheSlots(std::string_view word) {
-    return !word.empty() && word.size() <= kMaxWordLetters;
+    if (word.empty() || word.size() > kLettersOnScreen) return false;
+    for (char c : word) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return true;
 }
 
 int letterIndex(std::string_view letter) {

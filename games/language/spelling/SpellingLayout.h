@@ -32,7 +32,19 @@ std::span<const std::string_view> spellingWords();
 engine::Vec3 slotPosition(std::size_t i);
 engine::Vec3 tileHome(std::size_t i);
 
-// A word the slots can hold: 1 to 7 characters.
+// The width of the screen's reference frame, and half the width of a slot background as the
+// game shows it (a 1.2-unit picture at scale 0.8).
+inline constexpr float kScreenWidth = 10.24f;
+inline constexpr float kSlotHalfWidth = 0.48f;
+// The slots that lie wholly on the screen: the first six (the seventh, at x 10.8, would not).
+inline constexpr std::size_t kLettersOnScreen = [] {
+    std::size_t n = 0;
+    while (n < kMaxWordLetters && xPos[n] + kSlotHalfWidth <= kScreenWidth) ++n;
+    return n;
+}();
+
+// A word the game can ask: 1 to kLettersOnScreen letters, each "a" to "z", so that every slot
+// lies on the screen and every letter has its pictures.
 bool fitsTheSlots(std::string_view word);
 
 // The picture index of a letter: "a" 0 ... "z" 25, any other text 0.

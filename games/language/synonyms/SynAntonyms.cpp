@@ -49,7 +49,7 @@ void SynAntonyms::awake() {
 void SynAntonyms::SetupQuestion() {
     if (!gatherServices()) return;
     if (!engine::World::hasTemplate(ballonTemplate)) {
-        logLine("no template '" + ballonTemplate + "'; no question set up");
+        skipQuestion("no template '" + ballonTemplate + "'");
         return;
     }
     engine::World& w = engine::world();
@@ -71,7 +71,10 @@ void SynAntonyms::SetupQuestion() {
     const bool drawn = drawBalloonRows(
         words_, rightSlot, [](int from, int to) { return engine::Random::range(from, to); },
         numWords_);
-    if (!drawn) logLine("no four different words found for slot " + std::to_string(rightSlot));
+    if (!drawn) {
+        refuse("no four different words found for slot " + std::to_string(rightSlot));
+        return;
+    }
 
     balloonGroup_ = engine::refTo(&w.createObject("balloon Group"));
     for (std::size_t k = 0; k < btn_.size(); ++k) {
@@ -79,7 +82,8 @@ void SynAntonyms::SetupQuestion() {
         btn_[k] = engine::refTo(balloon);
         engine::TextLabel* label = balloon ? labelOf(*balloon) : nullptr;
         if (!label) {
-            logLine("no balloon template with a label: " + ballonTemplate);
+            if (balloon) engine::world().destroy(*balloon);
+            refuse("no balloon template with a label: " + ballonTemplate);
             return;
         }
         const auto row = static_cast<std::size_t>(numWords_[k]);
@@ -152,6 +156,13 @@ void SynAntonyms::wrongAnswer(int number) {
         }
     }
     startRoutine(animIdle(), "animIdle");
+}
+
+void SynAntonyms::refuse(const std::string& why) {
+    if (engine::GameObject* group = balloonGroup_.get()) engine::world().destroy(*group);
+    balloonGroup_ = {};
+    if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
+    skipQuestion(why);
 }
 
 void SynAntonyms::endQuestion() {

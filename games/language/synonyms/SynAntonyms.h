@@ -52,6 +52,9 @@ class SynAntonyms : public shell::QuestionGame {
 
   private:
     void endQuestion();
+    // Content this game cannot ask: the balloons go, the board comes back, and the next question
+    // is asked a frame later.
+    void refuse(const std::string& why);
     void splatAbove(engine::Vec3 position);
 
     engine::Ref<engine::GameObject> gameboard_;

@@ -5,7 +5,6 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "shell/QuestionGame.h"
 #include "shell/menus/SceneObjects.h"
 
 namespace games::tenses {
@@ -46,16 +45,12 @@ void switchColliderOff(engine::GameObject* object) {
     if (auto* box = object->getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
 }
 
-bool templatesKnown(const shell::QuestionGame& game, const std::string& text,
-                    const std::string& button) {
+std::string missingTemplates(const std::string& text, const std::string& button) {
     std::string missing;
     for (const std::string* name : {&text, &button}) {
         if (!engine::World::hasTemplate(*name)) missing += " '" + *name + "'";
     }
-    if (missing.empty()) return true;
-    engine::Log::write(std::string(game.className()) + ": no template" + missing +
-                       "; no question set up");
-    return false;
+    return missing.empty() ? missing : "no template" + missing;
 }
 
 void adopt(engine::GameObject& object, engine::GameObject* parent) {

@@ -12,10 +12,6 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
-namespace shell {
-class QuestionGame;
-}
-
 namespace games::tenses {
 
 // Seconds from the right answer to the next question.
@@ -38,9 +34,8 @@ engine::GameObject* instantiateLabelled(const std::string& templateName, engine:
 void tint(engine::GameObject& object, engine::Color color);
 void switchColliderOff(engine::GameObject* object);
 
-// Both templates are registered; otherwise one log line and false: the game builds nothing.
-bool templatesKnown(const shell::QuestionGame& game, const std::string& text,
-                    const std::string& button);
+// Empty when both templates are registered, else "no template 'name'" for those that are not.
+std::string missingTemplates(const std::string& text, const std::string& button);
 
 // Puts `object` under `parent`, keeping its world placement.
 void adopt(engine::GameObject& object, engine::GameObject* parent);

@@ -71,13 +71,22 @@ void WordClassGame::SetupQuestion() {
     numArray = engine::Random::range(0, static_cast<int>(sentence.size()));
     tempLength = static_cast<int>(shownRow().size());
     valWords = static_cast<int>(answerArray.size());
+    refused_ = false;
+    totalAnswer = 0;
+    for (int i = 0; i < tempLength; ++i) totalAnswer += checkWordString({}, i);
+    std::string why = layoutRefusal();
+    if (why.empty() && totalAnswer < 1) {
+        why = "sentence " + std::to_string(numArray) + " has no word to find";
+    }
+    if (!why.empty()) {
+        refuseQuestion(why);
+        return;
+    }
     if (!openGroup()) return;
     shell::QuestionManager::setQuestionText(variant_.questionLine);
     shell::QuestionAnswerAudio::queQuestion("grammarGame", variant_.promptValue);
     startRoutine(shell::QuestionAnswerAudio::playQuestion(), "playQuestion");
 
-    totalAnswer = 0;
-    for (int i = 0; i < tempLength; ++i) totalAnswer += checkWordString({}, i);
     CorrectPick = 0;
     answerVars()->correctAnswer = kTarget;
     startRoutine(OnSetupSentence(), kLayoutRoutine);

@@ -158,6 +158,49 @@ TEST_F(AlphabetOrderTest, TheOuterSlotsHaveNoNeighbourBeyondThem) {
     EXPECT_EQ(g.card(6), bottom);
 }
 
+TEST_F(AlphabetOrderTest, EveryListStaysSolvableHoweverFarACardIsPulled) {
+    // Beyond every edge of the window, as a mouse can drag: above, below, left and right.
+    const engine::Vec2 beyond[] = {{kColumnX, 40},  {kColumnX, -40}, {-30, kSlotY[3]},
+                                   {40, kSlotY[3]}, {-30, -40},      {40, 40}};
+    for (int list = games::kFirstWordList; list <= games::kLastWordList; ++list) {
+        SCOPED_TRACE("list " + std::to_string(list));
+        showList(list);
+        const games::WordList& words = *games::alphabetWordLists(list);
+        std::multiset<std::string> shown(words.begin() + 1, words.begin() + 6);
+        for (int s = 1; s <= 5; ++s) {
+            for (engine::Vec2 to : beyond) {
+                tw.drag(cardAt(s), to, 12);
+                ASSERT_EQ(wordIn(0), words[0]) << "a parked card entered the rows";
+                ASSERT_EQ(wordIn(6), words[6]) << "a parked card entered the rows";
+                const auto now = visibleWords();
+                ASSERT_EQ(std::multiset<std::string>(now.begin(), now.end()), shown);
+                if (alphabet().solved()) {
+                    // Sorted by chance on the way: ask the list again and go on pulling.
+                    tw.stepSeconds(9);
+                    showList(list);
+                    continue;
+                }
+                tw.stepSeconds(1.1);
+                EXPECT_FLOAT_EQ(cardAt(0).y, kSlotY[0]);
+                EXPECT_FLOAT_EQ(cardAt(6).y, kSlotY[6]);
+                for (int r = 1; r <= 5; ++r)
+                    EXPECT_FLOAT_EQ(cardAt(r).y, kSlotY[static_cast<std::size_t>(r)]);
+            }
+        }
+        // And the five still sort, as a child sorts them.
+        for (int moves = 0; !alphabet().solved() && moves < 10; ++moves) {
+            std::array<int, 7> keys{};
+            for (int s = 0; s < 7; ++s)
+                keys[static_cast<std::size_t>(s)] = alphabet().cardHandle(s)->sortNum;
+            const auto next = games::alphabet::nextMoveTowardsOrder(keys);
+            ASSERT_TRUE(next.has_value());
+            moveCard(next->from, next->to);
+        }
+        EXPECT_TRUE(alphabet().solved());
+        tw.stepSeconds(9);
+    }
+}
+
 TEST_F(AlphabetOrderTest, AReleaseOutOfOrderChangesNothingElse) {
     showList(1);
     tw.tap(*alphabet().card(3));

@@ -97,11 +97,16 @@ TEST(CardColumnTest, ADraggedCardSwapsOnlyOnceItIsBeyondItsNeighbour) {
         {3, kSlotY[4], std::nullopt},  // level with the card below
         {3, kSlotY[4] - 0.001f, 4},    // beyond it
         {3, 4.0f, std::nullopt},       // between the two
-        {1, kSlotY[0] + 5, 0},         // past the parked card above
-        {5, kSlotY[6] - 5, 6},         // past the parked card below
-        {0, 100.0f, std::nullopt},     // nothing above slot 0
-        {6, -100.0f, std::nullopt},    // nothing below slot 6
-        {0, kSlotY[1] - 0.5f, 1},     {-1, 0.0f, std::nullopt}, {7, 0.0f, std::nullopt},
+        // The parked cards never swap: not when a row is pulled past them, nor when one of
+        // them is pulled past a row.
+        {1, kSlotY[0] + 5, std::nullopt},
+        {5, kSlotY[6] - 5, std::nullopt},
+        {0, kSlotY[1] - 0.5f, std::nullopt},
+        {6, kSlotY[5] + 0.5f, std::nullopt},
+        {1, kSlotY[2] - 0.5f, 2},
+        {5, kSlotY[4] + 0.5f, 4},
+        {-1, 0.0f, std::nullopt},
+        {7, 0.0f, std::nullopt},
     };
     for (const Case& c : cases) {
         y = kSlotY;

@@ -1,9 +1,10 @@
 // A tenses, balloon or spelling game whose scene values are missing builds nothing: no half-built
-// question, the board left as it was, and one log line naming the game.
+// question, the board left shown, one log line naming the game, and the next question asked.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "games/language/spelling/SpellingGame.h"
 #include "games/language/synonyms/SynAntonyms.h"
@@ -46,14 +47,21 @@ TEST_F(MissingContentTest, NothingIsBuiltWithoutTheSceneValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         c.spoil(gameManager());
-        const int linesBefore = static_cast<int>(tw.log().lines().size());
+        const auto linesBefore = tw.log().lines().size();
+        const int askedBefore = questionsAsked;
         game(c.game).SetupQuestion();
-        tw.step();
+        tw.step(2);
         EXPECT_EQ(tw.find(c.group), nullptr);
         EXPECT_TRUE(gameboard().activeSelf());
-        ASSERT_GT(static_cast<int>(tw.log().lines().size()), linesBefore);
-        EXPECT_NE(tw.log().lines().back().find(std::string(c.game) + ": "), std::string::npos);
-        EXPECT_NE(tw.log().lines().back().find("no question set up"), std::string::npos);
+        // One line naming the game, and the next question a frame later.
+        const auto& lines = tw.log().lines();
+        std::vector<std::string> skipped;
+        for (auto i = linesBefore; i < lines.size(); ++i) {
+            if (lines[i].find("question skipped") != std::string::npos) skipped.push_back(lines[i]);
+        }
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped[0].rfind(std::string(c.game) + ": ", 0), 0u) << skipped[0];
+        EXPECT_EQ(questionsAsked, askedBefore + 1);
     }
 }
 

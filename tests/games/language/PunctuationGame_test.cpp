@@ -77,6 +77,28 @@ TEST_F(PunctuationGameTest, MarksBecomeTransparentSlotsWithTheirPiecesInTheTray)
     EXPECT_EQ(g.piece(0), nullptr);
 }
 
+TEST_F(PunctuationGameTest, TheQuestionCannotEndBeforeItsLastPieceIsMade) {
+    auto& g = punctuation();
+    for (int tries = 0; tries < 500 && g.numArray != 12; ++tries) g.SetupQuestion();
+    ASSERT_EQ(g.numArray, 12);  // marks at 7, 9 and 12
+    const int askedBefore = nextQuestions();
+    // The first piece is in the tray while the rest of the row is still being built.
+    ASSERT_TRUE(stepUntil(
+        [&] { return g.piece(7) && g.piece(7)->getComponent<shell::DragScript>(); }, 1.0));
+    ASSERT_EQ(g.piece(9), nullptr);
+    g.piece(7)->transform().setPosition(worldOf(*g.label(7)));
+    clearSounds();
+    g.dropPunctuation(7);
+    EXPECT_EQ(g.piece(7), nullptr);
+    finishLayout(g);
+    tw.stepSeconds(5);
+    for (const auto& clip : voiceClips()) EXPECT_EQ(clip.find("positive"), std::string::npos);
+    EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
+    EXPECT_EQ(nextQuestions(), askedBefore);
+    ASSERT_NE(g.labelCollider(9), nullptr);
+    EXPECT_TRUE(g.labelCollider(9)->enabled());
+}
+
 TEST_F(PunctuationGameTest, APieceLandsOnlyNearerThanHalfAUnitToItsSlot) {
     showRow(3);  // "Who let the cat out of the cage ?"
     auto& g = punctuation();
@@ -122,6 +144,18 @@ TEST_F(PunctuationGameTest, AWrongDropLeavesThePieceWhereItWasLetGo) {
     tw.drag(now, drawnCentre(*g.label(4)));
     EXPECT_EQ(g.piece(4), nullptr);
     EXPECT_EQ(g.CorrectPick, 1);
+
+    // The "." piece carried past each edge of the window, as a mouse can: back in its place in
+    // the tray, the second, where it can be taken again.
+    engine::GameObject& stop = *g.piece(8);
+    for (engine::Vec2 beyond : {engine::Vec2{5, -20}, {5, 30}, {-20, 4}, {30, 4}}) {
+        tw.drag(drawnCentre(stop), beyond);
+        EXPECT_EQ(mascotState(), "No");
+        EXPECT_NEAR(stop.transform().localPosition().x, 0, 1e-3);
+        EXPECT_NEAR(stop.transform().localPosition().y, -200, 1e-3);
+    }
+    tw.drag(drawnCentre(stop), drawnCentre(*g.label(8)));
+    EXPECT_EQ(g.piece(8), nullptr);
 }
 
 TEST_F(PunctuationGameTest, PiecesOfOneMarkFillEitherSlotAndTheLastEndsTheQuestion) {

@@ -155,6 +155,13 @@ TEST_F(SpellingTest, ATileFollowsTheFingerAndSnapsIn) {
     tw.drag(tileAt(0), games::slotPosition(0).xy());
     tw.step();
     EXPECT_TRUE(placed(0));
+
+    // Carried past an edge of the window, as a mouse can: back home, where it can be taken.
+    for (engine::Vec2 beyond : {engine::Vec2{5, -20}, {5, 30}, {-20, 4}, {30, 4}}) {
+        tw.drag(tileAt(2), beyond);
+        tw.step();
+        EXPECT_TRUE(near(game().tile(2)->transform().position(), games::tileHome(2)));
+    }
 }
 
 TEST_F(SpellingTest, SpellBackTimelineForOneAndForFiveLetters) {
@@ -214,10 +221,12 @@ TEST_F(SpellingTest, ReplayButtonSpeaksThePromptUntilTheWordIsComplete) {
 }
 
 TEST_F(SpellingTest, PicturesThatDoNotFitTheSlotsAreRefusedAtStart) {
-    game().spriteList = engine::SpriteList{pictureNamed("test/"), pictureNamed("test/elephant"),
-                                           pictureNamed("test/cat"), nullptr};
+    game().spriteList =
+        engine::SpriteList{pictureNamed("test/"), pictureNamed("test/elephant"),
+                           pictureNamed("test/giraffe"), pictureNamed("test/cat"), nullptr};
     tw.step();
     EXPECT_TRUE(tw.log().contains("SpellingGame: picture test/elephant"));
+    EXPECT_TRUE(tw.log().contains("SpellingGame: picture test/giraffe"));
     EXPECT_TRUE(tw.log().contains("SpellingGame: picture test/:"));
     EXPECT_TRUE(tw.log().contains("SpellingGame: a word picture is missing"));
     std::set<std::string> asked;
@@ -228,12 +237,36 @@ TEST_F(SpellingTest, PicturesThatDoNotFitTheSlotsAreRefusedAtStart) {
     }
     EXPECT_EQ(asked, (std::set<std::string>{"cat"}));
 
-    // Nothing left to ask: no question, nothing built, the board stays.
+    // Nothing left to ask, or a list given later whose picture does not fit: nothing built, the
+    // board shown, one line, and the next question a frame later.
     gameboard().setActive(true);
-    game().spriteList = engine::SpriteList{};
-    game().SetupQuestion();
-    EXPECT_EQ(tw.find("groupObject"), nullptr);
-    EXPECT_TRUE(gameboard().activeSelf());
+    for (auto list : {engine::SpriteList{}, engine::SpriteList{pictureNamed("test/giraffe")},
+                      engine::SpriteList{nullptr}}) {
+        const int askedBefore = questionsAsked;
+        game().spriteList = list;
+        const auto linesBefore = tw.log().lines().size();
+        game().SetupQuestion();
+        tw.step(2);
+        EXPECT_EQ(tw.find("groupObject"), nullptr);
+        EXPECT_TRUE(gameboard().activeSelf());
+        EXPECT_EQ(questionsAsked, askedBefore + 1);
+        int skipped = 0;
+        const auto& lines = tw.log().lines();
+        for (auto i = linesBefore; i < lines.size(); ++i) {
+            skipped += lines[i].rfind("SpellingGame: ", 0) == 0 &&
+                       lines[i].find("question skipped") != std::string::npos;
+        }
+        EXPECT_EQ(skipped, 1);
+    }
+}
+
+TEST_F(SpellingTest, EverySlotOfTheLongestWordLiesOnTheScreen) {
+    ask("rocket");
+    for (std::size_t i = 0; i < 6; ++i) {
+        const engine::Bounds b = game().slot(i)->getComponent<engine::SpriteRenderer>()->bounds();
+        EXPECT_GE(b.min.x, 0.0f) << i;
+        EXPECT_LE(b.max.x, 10.24f) << i;
+    }
 }
 
 TEST_F(SpellingTest, EveryWordOfTheGameHasItsPictureAndEveryPictureIsAsked) {

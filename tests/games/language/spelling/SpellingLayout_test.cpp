@@ -38,8 +38,12 @@ TEST(SpellingLayout, WordListAndPlaces) {
 TEST(SpellingLayout, WordsTheSlotsHoldAndLetterPictures) {
     EXPECT_FALSE(fitsTheSlots(""));
     EXPECT_TRUE(fitsTheSlots("a"));
-    EXPECT_TRUE(fitsTheSlots("giraffe"));
+    EXPECT_TRUE(fitsTheSlots("rocket"));
+    // Seven letters would put the last slot off the screen.
+    EXPECT_FALSE(fitsTheSlots("giraffe"));
     EXPECT_FALSE(fitsTheSlots("elephant"));
+    EXPECT_FALSE(fitsTheSlots("Cat")) << "no picture for a capital";
+    EXPECT_FALSE(fitsTheSlots("ice-cr"));
 
     EXPECT_EQ(letterIndex("a"), 0);
     EXPECT_EQ(letterIndex("m"), 12);

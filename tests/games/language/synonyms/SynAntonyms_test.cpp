@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/input/BoxCollider2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "shell/NewTouch.h"
 #include "tests/games/language/LanguageFixture.h"
 
@@ -26,6 +27,15 @@ class SynAntonymsTest : public LanguageFixture {
     games::SynAntonyms& game() { return component<games::SynAntonyms>(); }
     engine::GameObject& balloon(int slot) {
         return *game().balloon(static_cast<std::size_t>(slot));
+    }
+    // The pop splat shown now: at `at`, in red.
+    void expectRedSplat(engine::Vec3 at) {
+        engine::GameObject* splat = tw.find("SplatCheapDrops(Clone)");
+        ASSERT_NE(splat, nullptr);
+        EXPECT_TRUE(near(splat->transform().position(), at))
+            << splat->transform().position().y << " for " << at.y;
+        EXPECT_EQ(splat->getComponent<engine::ParticleSystem>()->startColor(),
+                  (engine::Color{1, 0, 0, 1}));
     }
     std::string askedWord() {
         const auto row = static_cast<std::size_t>(
@@ -131,13 +141,21 @@ TEST_F(SynAntonymsTest, AWrongBalloonVanishesWhereItIs) {
     EXPECT_EQ(mascotState(), "No");
     EXPECT_EQ(colourOf(b).a, 0.0f);
     EXPECT_EQ(labelOf(b)->color().a, 0.0f);
+    expectRedSplat(at + engine::Vec3{0, 1, 0});
     tw.stepSeconds(1.1);
     EXPECT_TRUE(near(b.transform().position(), at)) << "a wrong balloon does not fall";
     EXPECT_EQ(mascotState(), "Idle");
     EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
 
+    const engine::Vec3 rightAt = balloon(correctAnswer()).transform().position();
     tw.tap(balloon(correctAnswer()));
     EXPECT_EQ(mascotState(), "Yes");
+    expectRedSplat(rightAt + engine::Vec3{0, 1, 0});
+    engine::GameObject* blast = tw.find("Confetti2DBlastGreen(Mobile)(Clone)");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_LT(
+        (blast->transform().position().xy() - (rightAt + engine::Vec3{0, 1, 0}).xy()).length(),
+        1e-3f);
     tw.stepSeconds(3.1);
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
 }

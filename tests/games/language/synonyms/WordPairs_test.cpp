@@ -6,11 +6,97 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Random.h"
 
 namespace games {
 namespace {
+
+// Fair answers a child could give, kept apart from the game's tables: the game must never show one
+// of them on a wrong balloon beside the asked word.
+const std::map<std::string, std::set<std::string>> kFairAntonyms{
+    {"fast", {"slow"}},
+    {"hot", {"cold"}},
+    {"big", {"small", "little"}},
+    {"happy", {"sad", "unhappy"}},
+    {"up", {"down", "low", "under", "bottom"}},
+    {"open", {"shut", "closed"}},
+    {"day", {"night"}},
+    {"wet", {"dry"}},
+    {"hard", {"soft", "easy"}},
+    {"full", {"empty"}},
+    {"tall", {"short", "small", "low"}},
+    {"old", {"new", "young"}},
+    {"loud", {"quiet", "soft", "silent"}},
+    {"early", {"late"}},
+    {"heavy", {"light"}},
+    {"come", {"go", "leave"}},
+    {"push", {"pull"}},
+    {"in", {"out"}},
+    {"thick", {"thin", "narrow"}},
+    {"clean", {"dirty"}},
+    {"strong", {"weak"}},
+    {"yes", {"no"}},
+    {"win", {"lose"}},
+    {"left", {"right"}},
+    {"top", {"bottom"}},
+    {"black", {"white"}},
+    {"good", {"bad"}},
+    {"front", {"back"}},
+    {"float", {"sink"}},
+    {"near", {"far"}},
+    {"first", {"last"}},
+    {"laugh", {"cry"}},
+    {"high", {"low", "down", "bottom"}},
+    {"give", {"take"}},
+    {"awake", {"asleep"}},
+    {"sweet", {"sour"}},
+    {"smooth", {"rough"}},
+    {"wide", {"narrow", "thin"}},
+    {"always", {"never"}},
+    {"before", {"after"}},
+    {"over", {"under"}},
+    {"hello", {"goodbye"}},
+    {"sit", {"stand"}},
+    {"rich", {"poor"}},
+};
+const std::map<std::string, std::set<std::string>> kFairSynonyms{
+    {"begin", {"start"}},        {"big", {"large"}},     {"small", {"little", "tiny"}},
+    {"happy", {"glad"}},         {"quick", {"fast"}},    {"noisy", {"loud"}},
+    {"end", {"finish", "stop"}}, {"sad", {"unhappy"}},   {"angry", {"cross", "mad"}},
+    {"pretty", {"lovely"}},      {"shout", {"yell"}},    {"sofa", {"couch"}},
+    {"jump", {"leap", "hop"}},   {"cold", {"chilly"}},   {"rich", {"wealthy"}},
+    {"tired", {"sleepy"}},       {"smart", {"clever"}},  {"quiet", {"silent"}},
+    {"home", {"house"}},         {"gift", {"present"}},  {"talk", {"speak"}},
+    {"rock", {"stone"}},         {"scared", {"afraid"}}, {"grin", {"smile"}},
+    {"kind", {"caring"}},        {"choose", {"pick"}},   {"sick", {"ill"}},
+    {"fix", {"mend"}},           {"easy", {"simple"}},   {"brave", {"bold"}},
+    {"hurry", {"rush"}},         {"shop", {"store"}},    {"tasty", {"yummy"}},
+    {"wet", {"damp"}},           {"giggle", {"laugh"}},
+};
+
+std::string lower(std::string_view w) {
+    std::string out(w);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+struct Kind {
+    const char* name;
+    std::span<const WordPair> table;
+    const std::map<std::string, std::set<std::string>>& fair;
+};
+const Kind kKinds[] = {{"antonyms", antonymTable(), kFairAntonyms},
+                       {"synonyms", synonymTable(), kFairSynonyms}};
+
+bool fairFor(const Kind& kind, int askedRow, int shownRow) {
+    const auto& asked = kind.table[static_cast<std::size_t>(askedRow)];
+    const auto& shown = kind.table[static_cast<std::size_t>(shownRow)];
+    return kind.fair.at(lower(asked.question)).count(lower(shown.answer)) > 0;
+}
 
 bool lowerWord(std::string_view w) {
     if (w.empty()) return false;
@@ -56,6 +142,49 @@ TEST(WordPairs, TablesHoldDistinctPairsInTheirForm) {
     }
 }
 
+TEST(WordPairs, EveryAskedWordHasOneFairAnswerAmongTheBalloons) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        const int rows = static_cast<int>(kind.table.size());
+        for (int r = 0; r < rows; ++r) {
+            const WordPair& asked = kind.table[static_cast<std::size_t>(r)];
+            SCOPED_TRACE(std::string(asked.question));
+            ASSERT_TRUE(kind.fair.count(lower(asked.question))) << "no list of fair answers";
+            ASSERT_TRUE(fairFor(kind, r, r)) << "the table's answer is not a fair one";
+            // Fillers: rows whose answers are no fair answer to the asked word.
+            std::vector<int> fillers;
+            for (int f = 0; f < rows; ++f) {
+                if (f != r && !fairFor(kind, r, f)) fillers.push_back(f);
+            }
+            for (int s = 0; s < rows; ++s) {
+                if (s == r) continue;
+                // A right slot that is neither row's number, the shown row on another slot,
+                // and two fillers that are neither.
+                int slot = 0;
+                while (slot == r || slot == s) ++slot;
+                std::array<int, 4> drawn{};
+                std::size_t next = 0;
+                for (int k = 0; k < 4; ++k) {
+                    if (k == slot) {
+                        drawn[static_cast<std::size_t>(k)] = r;
+                        continue;
+                    }
+                    while (fillers[next] == s || fillers[next] == slot) ++next;
+                    drawn[static_cast<std::size_t>(k)] = fillers[next++];
+                }
+                const std::size_t wrong = slot == 0 ? 1 : 0;
+                ASSERT_TRUE(balloonRowsAcceptable(kind.table, slot, drawn))
+                    << "the fillers alone are refused";
+                drawn[wrong] = s;
+                if (fairFor(kind, r, s)) {
+                    EXPECT_FALSE(balloonRowsAcceptable(kind.table, slot, drawn))
+                        << "shown beside it: " << kind.table[static_cast<std::size_t>(s)].answer;
+                }
+            }
+        }
+    }
+}
+
 TEST(WordPairs, UpperCase) {
     EXPECT_EQ(upperCase("Fast"), "FAST");
     EXPECT_EQ(upperCase("good-bye 2"), "GOOD-BYE 2");
@@ -74,6 +203,11 @@ TEST(WordPairs, BalloonDrawOverManyQuestions) {
             std::set<std::string> words;
             for (int r : rows) {
                 EXPECT_NE(r, right) << "the row numbered as the right slot is never shown";
+                EXPECT_TRUE(
+                    r == rows[static_cast<std::size_t>(right)] ||
+                    !fairAnswer(
+                        table[static_cast<std::size_t>(rows[static_cast<std::size_t>(right)])],
+                        table[static_cast<std::size_t>(r)].answer));
                 words.insert(upperCase(table[static_cast<std::size_t>(r)].answer));
                 ++shown[r];
             }

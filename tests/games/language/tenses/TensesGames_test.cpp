@@ -11,6 +11,7 @@
 
 #include "games/language/tenses/TensesBank.h"
 #include "games/language/tenses/TensesSentence.h"
+#include "games/language/tenses/TensesVariant.h"
 #include "games/language/tenses/TensesWord.h"
 #include "platform/input/BoxCollider2D.h"
 #include "shell/NewTouch.h"
@@ -176,6 +177,39 @@ TEST_F(TensesTest, WrongTapsDropTheirButtonAndLeaveTheQuestionOpen) {
         tw.stepSeconds(4.1);
         EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
         tw.clearMessages();
+    }
+}
+
+TEST_F(TensesTest, ARowWithNoRightButtonSkipsToTheNextQuestion) {
+    // Each game's mechanism given a row that no button answers: its verb among no forms, or no
+    // fragment that is its verb.
+    games::TensesVariant sentenceRow = games::tensesSentenceVariant();
+    sentenceRow.bank = [] {
+        return std::vector<games::TensesRow>{
+            {"We |sing| songs.", "sing", "Present", {"sang", "sings", "will sing", "sung"}}};
+    };
+    sentenceRow.firstAskedRow = 0;
+    games::TensesVariant wordRow = games::tensesWordVariant();
+    wordRow.bank = [] {
+        return std::vector<games::TensesRow>{{"We |sing| songs.", "sang", "past", {}}};
+    };
+    for (const games::TensesVariant* variant : {&sentenceRow, &wordRow}) {
+        SCOPED_TRACE(std::string(variant->className));
+        auto& g = gameManager().addComponent<games::TensesGame>(*variant);
+        g.TextTemplates =
+            (variant == &wordRow ? static_cast<games::TensesGame&>(wordGame()) : sentenceGame())
+                .TextTemplates;
+        g.rectTemplates = sentenceGame().rectTemplates;
+        const int askedBefore = questionsAsked;
+        g.SetupQuestion();
+        tw.step(2);
+        EXPECT_EQ(tw.find("tenses group"), nullptr);
+        EXPECT_TRUE(gameboard().activeSelf());
+        EXPECT_EQ(questionsAsked, askedBefore + 1);
+        EXPECT_TRUE(tw.log().contains(std::string(variant->className) +
+                                      ": row 0 has no button for its answer; question skipped"));
+        tw.world().destroy(g);
+        tw.step();
     }
 }
 
