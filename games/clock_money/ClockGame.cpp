@@ -25,6 +25,11 @@ engine::GameObject& ClockGame::beginQuestion(const char* parentName) {
     return parent;
 }
 
+void ClockGame::clearQuestion() {
+    if (engine::GameObject* parent = allObject_.get()) engine::world().destroy(*parent);
+    allObject_ = {};
+}
+
 void ClockGame::endQuestion() {
     sendQuestionOver(kAdPoints);
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);

@@ -20,6 +20,7 @@ class ClockGame : public shell::QuestionGame {
   protected:
     engine::GameObject& beginQuestion(const char* parentName);
     void endQuestion();
+    void clearQuestion() override;
     engine::GameObject* allObject() const { return allObject_.get(); }
 
   private:

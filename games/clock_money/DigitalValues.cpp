@@ -85,6 +85,11 @@ void DigitalValues::SetupQuestion() {
     }
 }
 
+void DigitalValues::clearQuestion() {
+    if (engine::GameObject* group = objectGroup_.get()) engine::world().destroy(*group);
+    objectGroup_ = {};
+}
+
 void DigitalValues::spinCorrect() {
     rewardRightAnswer(*this, btn_, static_cast<std::size_t>(answerNum_));
     shell::QuestionAnswerAudio::playPositiveAudio();

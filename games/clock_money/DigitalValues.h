@@ -36,6 +36,9 @@ class DigitalValues : public shell::QuestionGame {
     static constexpr engine::Vec3 kQuestionAt{5.12f, 5.5f, 0};
     static constexpr engine::Vec3 kNumberAt{5.12f, 4, 0};
 
+  protected:
+    void clearQuestion() override;
+
   private:
     engine::GameObject* makeText(engine::Vec3 at, const std::string& text,
                                  engine::GameObject& group);

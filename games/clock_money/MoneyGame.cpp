@@ -27,6 +27,11 @@ engine::GameObject& MoneyGame::beginQuestion(const char* parentName) {
     return group;
 }
 
+void MoneyGame::clearQuestion() {
+    if (engine::GameObject* group = group_.get()) engine::world().destroy(*group);
+    group_ = {};
+}
+
 bool MoneyGame::hasPicture(std::size_t index) const {
     if (index < spriteList.size() && spriteList.at(index)) return true;
     logLine("no picture " + std::to_string(index) + " in a list of " +

@@ -76,6 +76,11 @@ void SentenceGame::clearGroup() {
     if (engine::GameObject* group = groupGame.get()) engine::world().destroyChildren(*group);
 }
 
+void SentenceGame::clearQuestion() {
+    clearGroup();
+    showGameboard();
+}
+
 engine::Routine SentenceGame::OnSetupSentence() {
     float textWidthInFull = 0;
     float textWidthInFullBottomLine = 0;

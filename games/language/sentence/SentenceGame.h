@@ -76,6 +76,8 @@ class SentenceGame : public shell::QuestionGame {
     // Transparent, without its labels (the end of a question).
     void clearGroup();
     engine::CanvasGroup* groupAlpha() const;
+    // The sentence group cleared, and the board shown again.
+    void clearQuestion() override;
 
     static constexpr const char* kLayoutRoutine = "OnSetupSentence";
 

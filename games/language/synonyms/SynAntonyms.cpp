@@ -154,6 +154,11 @@ void SynAntonyms::wrongAnswer(int number) {
     startRoutine(animIdle(), "animIdle");
 }
 
+void SynAntonyms::clearQuestion() {
+    if (engine::GameObject* group = balloonGroup_.get()) engine::world().destroy(*group);
+    balloonGroup_ = {};
+}
+
 void SynAntonyms::endQuestion() {
     sendQuestionOver(kAdPoints);
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);

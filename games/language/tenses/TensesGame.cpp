@@ -23,6 +23,11 @@ void TensesGame::praiseAndClose() {
     finishQuestion();
 }
 
+void TensesGame::clearQuestion() {
+    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
+    objGroup_ = {};
+}
+
 void TensesGame::endQuestion() {
     sendQuestionOver(kAdPoints);
     showBoard(gameboard_);

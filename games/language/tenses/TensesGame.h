@@ -18,6 +18,7 @@ class TensesGame : public shell::QuestionGame {
     // The praise voice, the correct sound and the mascot's "Yes"; the question ends after the
     // closing wait.
     void praiseAndClose();
+    void clearQuestion() override;
 
     // The board hidden while a question is open, and the parent of the question's objects.
     engine::Ref<engine::GameObject> gameboard_;
