@@ -115,6 +115,8 @@ class OneQuestionTest : public ::testing::Test {
     }
 
     static constexpr std::int64_t kTickStep = 7'777'777;
+    // Registered before the guard, which then keeps the application's families.
+    bool registered_ = (testkit::TestWorld::registerApplication(), true);
     testkit::GlobalStateGuard guard_;
     testkit::TestWorld tw;
     std::int64_t ticks_ = 0;
@@ -130,22 +132,14 @@ TEST_F(OneQuestionTest, AQuestionAskedOverAnOpenOneReplacesItAcrossTheFamilies) 
         bool answered;  // the open question was answered and its end is pending
     };
     const Pair pairs[] = {
-        {"WhatTimeBasic", "WhatTimeReads", false},
-        {"WhatTimeBasic", "WhatTimeReads", true},
-        {"TensesSentence", "TensesSentence", true},
-        {"TensesWord", "SynAntonyms", true},
-        {"SynAntonyms", "SynAntonyms", true},
-        {"SpellingGame", "SpellingGame", true},
-        {"NounGame", "PunctuationGame", true},
-        {"PunctuationGame", "VerbGame", false},
-        {"LessNumberGame", "LessNumberGame", false},
-        {"EvenNumberGame", "MathAddGame", false},
-        {"MathMinusGame", "MultiplyGame", true},
-        {"MultiplyGame", "AlphabetOrder", true},
-        {"AlphabetOrder", "CoinCoutingGame", true},
-        {"NoteRecognitionGame", "DigitalValues", true},
-        {"DigitalValues", "SetMinute", true},
-        {"SetHourHand", "SetHourHand", true},
+        {"WhatTimeBasic", "WhatTimeReads", false},   {"WhatTimeBasic", "WhatTimeReads", true},
+        {"TensesSentence", "TensesSentence", true},  {"TensesWord", "SynAntonyms", true},
+        {"SynAntonyms", "SynAntonyms", true},        {"SpellingGame", "SpellingGame", true},
+        {"NounGame", "PunctuationGame", true},       {"PunctuationGame", "VerbGame", false},
+        {"LessNumberGame", "LessNumberGame", false}, {"EvenNumberGame", "MathAddGame", false},
+        {"MathMinusGame", "MultiplyGame", true},     {"MultiplyGame", "AlphabetOrder", true},
+        {"AlphabetOrder", "CoinCoutingGame", true},  {"NoteRecognitionGame", "DigitalValues", true},
+        {"DigitalValues", "SetMinute", true},        {"SetHourHand", "SetHourHand", true},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(std::string(p.open) + " then " + p.next + (p.answered ? ", answered" : ""));

@@ -128,8 +128,8 @@ TEST_F(NewTouchTest, EveryTapKeyRoutesToItsGame) {
         setCorrect(5);
         NewTouch& right = answerObject(key, 5, true);
         tw.tap(right.gameObject());
-        EXPECT_EQ(calls_,
-                  std::vector<std::string>{expectedCall(c, "spinCorrect", c.spinArgument, 5, 9, 0)});
+        EXPECT_EQ(calls_, std::vector<std::string>{
+                              expectedCall(c, "spinCorrect", c.spinArgument, 5, 9, 0)});
         ASSERT_EQ(voiceClips().size(), 1u);
         EXPECT_EQ(voiceClips()[0].rfind("audio/positive/positive-", 0), 0u);
         EXPECT_EQ(fxClips(), std::vector<std::string>{"audio/fx/correct"});
