@@ -193,6 +193,16 @@ class EquationTapTest : public NumberFixture {
     EquationView question;
 };
 
+// The alpha of the question mark on the missing-number box.
+float questionMarkAlpha(const EquationView& v) {
+    return v.box->transform()
+        .find("question-mark")
+        ->gameObject()
+        .getComponent<engine::SpriteRenderer>()
+        ->color()
+        .a;
+}
+
 TEST_F(EquationTapTest, RightTapRevealsRewardsAndAsksTheNextQuestionThreeSecondsLater) {
     engine::GameObject* oldRoot = question.root;
     engine::GameObject& right = rightButton();
@@ -212,13 +222,7 @@ TEST_F(EquationTapTest, RightTapRevealsRewardsAndAsksTheNextQuestionThreeSeconds
     EXPECT_EQ(hidden.front()->getComponent<engine::SpriteRenderer>()->color(),
               engine::Color::white());
     EXPECT_EQ(v.box->getComponent<engine::SpriteRenderer>()->color().a, 0.0f);
-    EXPECT_EQ(v.box->transform()
-                  .find("question-mark")
-                  ->gameObject()
-                  .getComponent<engine::SpriteRenderer>()
-                  ->color()
-                  .a,
-              0.0f);
+    EXPECT_EQ(questionMarkAlpha(v), 0.0f);
 
     // Locked, swinging, praised, counted.
     for (engine::GameObject* button : v.buttons) {
@@ -291,13 +295,7 @@ TEST_F(EquationTapTest, AQuestionAskedOverAnOpenOneReplacesIt) {
     const EquationView newer = readEquation(tw.world(), questions[0]);
     ASSERT_TRUE(newer.complete());
     tw.tap(*newer.buttons[static_cast<std::size_t>(correctAnswer())]);
-    EXPECT_EQ(newer.box->transform()
-                  .find("question-mark")
-                  ->gameObject()
-                  .getComponent<engine::SpriteRenderer>()
-                  ->color()
-                  .a,
-              0.0f);
+    EXPECT_EQ(questionMarkAlpha(newer), 0.0f);
     EXPECT_EQ(component<games::mathLevel>().correctAnswer, 1);
 }
 
