@@ -1,6 +1,9 @@
 #include "shell/CategoryTable.h"
 
+#include <algorithm>
 #include <array>
+
+#include "shell/GameRegistry.h"
 
 namespace shell {
 namespace {
@@ -71,8 +74,30 @@ std::span<const CategoryRow> categoryTable() {
 }
 
 const CategoryRow* categoryRow(int category) {
-    if (category < kFirstCategory || category > kLastCategory) return nullptr;
-    return &kTable[static_cast<std::size_t>(category - kFirstCategory)];
+    if (category >= kFirstCategory && category <= kLastCategory) {
+        return &kTable[static_cast<std::size_t>(category - kFirstCategory)];
+    }
+    if (isPlayAll(category)) return nullptr;
+    for (const GameFamily& family : GameRegistry::families()) {
+        for (const CategoryRow& row : family.categories) {
+            if (row.category == category) return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> categoryGames() {
+    std::vector<std::string_view> out;
+    const auto add = [&out](const CategoryRow& row) {
+        for (const GameByDraw& g : row.games) {
+            if (std::find(out.begin(), out.end(), g.game) == out.end()) out.push_back(g.game);
+        }
+    };
+    for (const CategoryRow& row : kTable) add(row);
+    for (const GameFamily& family : GameRegistry::families()) {
+        for (const CategoryRow& row : family.categories) add(row);
+    }
+    return out;
 }
 
 std::string_view gameForDraw(const CategoryRow& row, int drawn) {

@@ -4,6 +4,7 @@
 // Categories 0 and 13 are play-all mode, which first draws a category from 1 to 12.
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -25,10 +26,13 @@ struct CategoryRow {
 inline constexpr int kFirstCategory = 1;
 inline constexpr int kLastCategory = 12;
 
-// Rows for categories 1 to 12, in category order.
+// The shell's rows, for categories 1 to 12, in category order.
 std::span<const CategoryRow> categoryTable();
-// The row of a category, or nullptr outside 1 to 12.
+// The row of a category: the shell's for 1 to 12, otherwise one a registered family brought
+// (GameFamily.h); nullptr for play-all values and categories in no row.
 const CategoryRow* categoryRow(int category);
+// Every game the rows name, once each: the shell's rows in order, then the families' rows.
+std::vector<std::string_view> categoryGames();
 // The game chosen by a drawn value (or the only game of a row without a draw); empty when the
 // value is outside the row's range.
 std::string_view gameForDraw(const CategoryRow& row, int drawn);

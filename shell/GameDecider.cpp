@@ -16,17 +16,6 @@
 namespace shell {
 namespace {
 
-constexpr std::array<std::string_view, GameDecider::kGameCount> kGameClasses{
-    "SpellingGame",          "MultiplyGame",      "SynAntonyms",        "DigitalValues",
-    "AlphabetOrder",         "CoinCoutingGame",   "NoteCoutingGame",    "CoinRecognitionGame",
-    "NoteRecognitionGame",   "MathAddGame",       "MathAddMissingGame", "MathMinusGame",
-    "MathMiniusMissingGame", "OddNumberGame",     "EvenNumberGame",     "NegativeNumberGame",
-    "PositiveNumberGame",    "GreaterNumberGame", "LessNumberGame",     "TensesWord",
-    "TensesSentence",        "VerbGame",          "NounGame",           "AdjectiveGame",
-    "PunctuationGame",       "WhatTimeBasic",     "WhatTimeHalfHour",   "WhatTimeReads",
-    "WhatTimeHalfBasic",     "SetHourHand",       "SetMinute",
-};
-
 void setBoardDrawing(engine::GameObject& board, bool on) {
     if (auto* sprite = board.getComponent<engine::SpriteRenderer>()) sprite->setEnabled(on);
 }
@@ -45,10 +34,6 @@ GameDecider::QuestionFired& GameDecider::OnQuestionFinished() {
     return event;
 }
 
-std::span<const std::string_view, GameDecider::kGameCount> GameDecider::gameClasses() {
-    return kGameClasses;
-}
-
 void GameDecider::onEnable() {
     engine::GameObject* board = engine::world().find(objects::kGameboard);
     gameboard_ = engine::refTo(board);
@@ -56,23 +41,24 @@ void GameDecider::onEnable() {
 }
 
 void GameDecider::start() {
-    collectGames();
     decideWhichGame();
     playAll = false;
 }
 
-void GameDecider::collectGames() {
-    for (std::size_t i = 0; i < kGameCount; ++i) {
-        games_[i] = engine::refTo(GameRegistry::find(gameObject(), kGameClasses[i]));
-    }
-    collected_ = true;
+QuestionGame* GameDecider::openGame() const {
+    return openGame_.get();
 }
 
-QuestionGame* GameDecider::game(std::string_view className) const {
-    for (std::size_t i = 0; i < kGameCount; ++i) {
-        if (kGameClasses[i] == className) return games_[i].get();
+void GameDecider::dropOpenQuestion() {
+    QuestionGame* open = openGame_.get();
+    if (!open) return;
+    open->dropQuestion();
+    openGame_ = {};
+    // A question that hid the board would have shown it again at its end; find by name sees
+    // active objects only, so the next game could not find it otherwise.
+    if (engine::GameObject* board = gameboard_.get(); board && !board->activeSelf()) {
+        board->setActive(true);
     }
-    return nullptr;
 }
 
 void GameDecider::decideWhichGame() {
@@ -101,8 +87,7 @@ void GameDecider::decideWhichGame() {
         const int drawn =
             row->draws ? engine::Random::range(row->drawMin, row->drawMax + 1) : row->drawMin;
         const std::string_view className = gameForDraw(*row, drawn);
-        if (!collected_) collectGames();
-        QuestionGame* chosen = game(className);
+        QuestionGame* chosen = GameRegistry::find(gameObject(), className);
         if (!chosen) {
             engine::Log::write("GameDecider: no " + std::string(className) +
                                " on GameManager, no question asked");
@@ -110,6 +95,8 @@ void GameDecider::decideWhichGame() {
         }
         engine::Log::write("GameDecider: category " + std::to_string(randomGame_) + ", " +
                            std::string(className));
+        dropOpenQuestion();
+        openGame_ = engine::refTo(chosen);
         chosen->SetupQuestion();
     }
     startQuestion();

@@ -1,15 +1,15 @@
 #pragma once
-// The question scheduler on the "GameManager" object of the game scene. At start it collects
-// the game components of its object and asks the first question; every later question is
-// asked by calling decideWhichGame (the game whose question ended, a play-again or level-menu
-// button, the ad scheduler after an advert). Each call reads the category from MainAppManager,
-// draws a game as the category table says (a category first, in play-all mode) and calls its
-// SetupQuestion. It neither checks nor clears a question still on screen: a call while one is
-// open sets up a second question beside it.
-#include <array>
-#include <span>
-#include <string_view>
-
+// The question scheduler on the "GameManager" object of the game scene. At start it asks the
+// first question; every later question is asked by calling decideWhichGame (the game whose
+// question ended, a play-again or level-menu button, the ad scheduler after an advert). Each
+// call reads the category from MainAppManager, draws a game as the category table says (a
+// category first, in play-all mode), finds that game among the game components of its object
+// (GameRegistry::find: it keeps no list of games of its own) and calls its SetupQuestion.
+//
+// One question at a time: before it sets up the drawn game, the game it asked last drops its
+// question (QuestionGame::dropQuestion: every routine of that game stopped, every object of
+// the question removed) and "gameboard" is shown again, so a call while a question is still
+// open (an advert closing over it) replaces that question, whichever games the two are.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/message/Event.h"
@@ -29,10 +29,6 @@ class GameDecider : public engine::Component {
     // Set at every play-all draw and cleared once after the first question at start.
     static bool playAll;
 
-    // The 31 game classes the scheduler collects, in its field order.
-    static constexpr std::size_t kGameCount = 31;
-    static std::span<const std::string_view, kGameCount> gameClasses();
-
     void onEnable() override;
     void start() override;
 
@@ -43,13 +39,13 @@ class GameDecider : public engine::Component {
 
     // The category of the question last asked (the drawn one in play-all mode).
     int randomGame() const { return randomGame_; }
+    // The game whose question was set up last (empty before the first or once it is gone).
+    QuestionGame* openGame() const;
 
   private:
-    void collectGames();
-    QuestionGame* game(std::string_view className) const;
+    void dropOpenQuestion();
 
-    std::array<engine::Ref<QuestionGame>, kGameCount> games_{};
-    bool collected_ = false;
+    engine::Ref<QuestionGame> openGame_;
     int randomGame_ = 0;
     engine::Ref<engine::GameObject> gameboard_;
 };

@@ -15,7 +15,18 @@
 //       };
 //       return family;
 //   }
+//
+// The shell's tables hold the rows of the games that come with the application. A family whose
+// games are new brings its own rows with it: the category its games are drawn in (a number the
+// shell's table does not use), the tap keys that route to them and the prompt keys they queue.
+// A row whose category, tap key or prompt key the shell's table or an earlier family already
+// has is logged when the family is registered and never used.
+#include <span>
 #include <string_view>
+
+#include "shell/CategoryTable.h"
+#include "shell/PromptTable.h"
+#include "shell/RoutingTable.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +43,10 @@ struct GameFamily {
     // "GameManager": registers the family's templates and sets its games' scene values.
     // Games missing from the object are skipped. May be empty.
     void (*setUpContent)(engine::GameObject& gameManager) = nullptr;
+    // Rows of the category, routing and prompt tables for the family's own games.
+    std::span<const CategoryRow> categories = {};
+    std::span<const Route> routes = {};
+    std::span<const PromptRow> prompts = {};
 };
 
 }  // namespace shell

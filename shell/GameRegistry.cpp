@@ -1,10 +1,15 @@
 #include "shell/GameRegistry.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "shell/CategoryTable.h"
+#include "shell/PromptTable.h"
+#include "shell/RoutingTable.h"
 
 namespace shell {
 namespace {
@@ -37,6 +42,34 @@ void GameRegistry::addFamily(const GameFamily& family) {
     } else {
         content().erase(std::string(family.name));
     }
+
+    auto& all = state().families;
+    auto at = std::find_if(all.begin(), all.end(),
+                           [&family](const GameFamily& f) { return f.name == family.name; });
+    if (at != all.end()) at = all.erase(at);
+    // Rows are checked against those known before this family, then it joins the lookups.
+    const auto refuse = [&family](const std::string& what) {
+        engine::Log::write("Family " + std::string(family.name) + ": " + what +
+                           "; its row is not used");
+    };
+    for (const CategoryRow& row : family.categories) {
+        if (row.category >= 0 && row.category <= kLastCategory + 1) {
+            refuse("category " + std::to_string(row.category) + " belongs to the shell");
+        } else if (categoryRow(row.category)) {
+            refuse("category " + std::to_string(row.category) + " is taken");
+        }
+    }
+    for (const Route& route : family.routes) {
+        if (routeFor(route.tapKey)) refuse("tap key " + std::string(route.tapKey) + " is taken");
+    }
+    for (const PromptRow& row : family.prompts) {
+        if (promptRow(row.key)) refuse("prompt key " + std::string(row.key) + " is taken");
+    }
+    all.insert(at, family);
+}
+
+std::span<const GameFamily> GameRegistry::families() {
+    return state().families;
 }
 
 void GameRegistry::addShared(std::string name, SharedFactory factory) {

@@ -8,6 +8,7 @@
 // lets every family set up its content there. The shell itself never includes a game.
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,13 @@ class GameRegistry {
     using SharedFactory = std::function<void(engine::GameObject&)>;
     using ContentSetUp = void (*)(engine::GameObject&);
 
-    // Registers a family's games and remembers its content; a later family of the same name
-    // replaces the content of the earlier one.
+    // Registers a family's games and remembers its content and its table rows; a later family
+    // of the same name replaces the content and rows of the earlier one. A row whose category,
+    // tap key or prompt key is taken already, or a category row within 0 to 13, is logged and
+    // never used.
     static void addFamily(const GameFamily& family);
+    // The registered families, in the order they were first added.
+    static std::span<const GameFamily> families();
 
     // Registers a game class under its name; a later registration of the same name replaces it.
     static void add(std::string className, GameFactory factory);
@@ -67,6 +72,7 @@ class GameRegistry {
         std::map<std::string, GameFactory, std::less<>> games;
         std::map<std::string, SharedFactory, std::less<>> shared;
         std::map<std::string, ContentSetUp, std::less<>> content;
+        std::vector<GameFamily> families;
     };
     static State save();
     static void restore(State state);

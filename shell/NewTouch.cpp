@@ -85,8 +85,6 @@ void NewTouch::onPointerDown() {
         box->setEnabled(false);
     }
 
-    engine::Log::write(std::to_string(answerNumber) + " " + std::to_string(correctAnswer_));
-
     engine::GameObject* manager = gameManager_.get();
     AnswerVars* vars = manager ? manager->getComponent<AnswerVars>() : nullptr;
     if (!vars) {
@@ -96,6 +94,8 @@ void NewTouch::onPointerDown() {
     }
     answerVars2_ = engine::refTo(vars);
     correctAnswer_ = vars->correctAnswer;
+    // The answer number beside the right answer this press is judged by.
+    engine::Log::write(std::to_string(answerNumber) + " " + std::to_string(correctAnswer_));
 
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {

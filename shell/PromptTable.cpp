@@ -2,16 +2,12 @@
 
 #include <cctype>
 
+#include "shell/GameRegistry.h"
+
 namespace shell {
 namespace {
 
-// Slot recipes: "{a}" and "{b}" are the values, "{a-lower}" the first value in lower case.
-struct PromptRow {
-    std::string_view key;
-    std::array<std::string_view, 4> slots;
-};
-
-constexpr std::array<PromptRow, 26> kPrompts{{
+constexpr std::array kPrompts{std::to_array<PromptRow>({
     {"multiply",
      {"audio/numbers/{a}", "audio/questions/times", "audio/numbers/{b}", "audio/questions/equals"}},
     {"mathAddGame",
@@ -47,10 +43,10 @@ constexpr std::array<PromptRow, 26> kPrompts{{
     {"synoAntonyms", {"audio/questions/find-the-{a}-of", "audio/{a}/{b}"}},
     {"spelling", {"audio/questions/spell-the-word", "audio/spelling/{a}"}},
     {"alphabetOrder", {"audio/questions/arrange-alphabetical"}},
-}};
+})};
 
-constexpr std::array<std::string_view, 26> kKeys = [] {
-    std::array<std::string_view, 26> keys{};
+constexpr std::array kKeys = [] {
+    std::array<std::string_view, kPrompts.size()> keys{};
     for (std::size_t i = 0; i < kPrompts.size(); ++i) keys[i] = kPrompts[i].key;
     return keys;
 }();
@@ -84,19 +80,29 @@ std::string fill(std::string_view recipe, std::string_view a, std::string_view b
 
 }  // namespace
 
+const PromptRow* promptRow(std::string_view questionType) {
+    for (const PromptRow& row : kPrompts) {
+        if (row.key == questionType) return &row;
+    }
+    for (const GameFamily& family : GameRegistry::families()) {
+        for (const PromptRow& row : family.prompts) {
+            if (row.key == questionType) return &row;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<PromptPaths> promptPaths(std::string_view questionType, std::string_view a,
                                        std::string_view b) {
-    for (const PromptRow& row : kPrompts) {
-        if (row.key != questionType) continue;
-        PromptPaths paths;
-        for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = fill(row.slots[i], a, b);
-        if (row.key == "setMinuteGame" && b == "0") {
-            paths[2] = "audio/questions/oclock";
-            paths[3].clear();
-        }
-        return paths;
+    const PromptRow* row = promptRow(questionType);
+    if (!row) return std::nullopt;
+    PromptPaths paths;
+    for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = fill(row->slots[i], a, b);
+    if (row->key == "setMinuteGame" && b == "0") {
+        paths[2] = "audio/questions/oclock";
+        paths[3].clear();
     }
-    return std::nullopt;
+    return paths;
 }
 
 std::span<const std::string_view> promptKeys() {

@@ -72,8 +72,14 @@ void QuestionAnswerAudio::awake() {
 void QuestionAnswerAudio::queQuestion(std::string_view questionType, std::string_view objectType,
                                       std::string_view objectType2) {
     const auto paths = promptPaths(questionType, objectType, objectType2);
-    if (!paths) return;
     auto& slots = state().slots;
+    if (!paths) {
+        // Silence rather than the previous question's prompt spoken again.
+        engine::Log::write("QuestionAnswerAudio: no prompt for key '" + std::string(questionType) +
+                           "'; the prompt is empty");
+        slots.fill(nullptr);
+        return;
+    }
     for (std::size_t i = 0; i < paths->size(); ++i) {
         slots[i] = (*paths)[i].empty() ? nullptr : load((*paths)[i]);
     }

@@ -39,7 +39,7 @@ class QuestionAnswerAudio : public engine::Component {
     void awake() override;
 
     // Fills the prompt slots for the key; slots the key leaves out are emptied. A key in no row
-    // changes nothing. Plays nothing.
+    // empties every slot with one log line naming it. Plays nothing.
     static void queQuestion(std::string_view questionType, std::string_view objectType = {},
                             std::string_view objectType2 = {});
     // The routine that plays the slots; start it on the calling component.

@@ -34,6 +34,12 @@ void QuestionGame::wrongAnswer(int) {
     logLine("has no wrongAnswer(int)");
 }
 
+void QuestionGame::dropQuestion() {
+    stopAllRoutines();
+    clearQuestion();
+    playMascot(objects::kIdle);
+}
+
 void QuestionGame::start() {
     // Start-up caching: what is missing now is reported when a question needs it.
     gameManager_ = engine::refTo(engine::world().find(objects::kGameManager));

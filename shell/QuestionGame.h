@@ -32,6 +32,16 @@
 //
 // Drag games (and any game whose answers a NewTouch does not carry) override childMoves so that
 // the scripted player can play them as a child would.
+//
+// One question is open at a time. Before the scheduler asks a new question it drops the one it
+// asked last (dropQuestion), whichever game that was and whether or not it has ended: every
+// routine of that game stops (its closing wait, streams, spell-back, prompt) and its
+// clearQuestion removes whatever the question put on screen. A game whose question builds
+// anything overrides clearQuestion:
+//
+//   void MathAddGame::clearQuestion() {
+//       if (engine::GameObject* q = question_.get()) engine::world().destroy(*q);
+//   }
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,11 +82,22 @@ class QuestionGame : public engine::Component {
     // taps on NewTouch objects, which the player finds by itself.
     virtual std::vector<ChildMove> childMoves() { return {}; }
 
+    // Drops this game's question entirely, open or already ended: stops every routine of this
+    // component, calls clearQuestion and shows the mascot idle. The scheduler calls it before
+    // it asks the next question, so no object or routine of this question outlives it.
+    void dropQuestion();
+
     // Caches the services it finds and shows the mascot idle. A game that overrides start
     // calls this one.
     void start() override;
 
   protected:
+    // Removes every object of this game's question (answers, menus, score screens), or does
+    // nothing when none is there; dropQuestion has stopped the game's routines before. It may
+    // run right after the game's own end removed the question, so it must accept objects that
+    // are gone or already being destroyed. The scheduler shows "gameboard" again afterwards.
+    virtual void clearQuestion() {}
+
     // The services a game needs before it builds anything.
     enum Need : unsigned {
         kNeedDecider = 1,     // GameDecider on "GameManager"

@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "shell/GameRegistry.h"
+
 namespace shell {
 namespace {
 
 using enum RouteArgument;
 using enum ColliderKind;
 
-constexpr std::array<Route, 26> kRoutes{{
+constexpr std::array kRoutes{std::to_array<Route>({
     {"synAntonyms", "SynAntonyms", None, AnswerNumber, Box, false, false},
     {"multiply", "MultiplyGame", None, None, Box, true, false},
     {"digitalValue", "DigitalValues", None, None, Box, true, false},
@@ -35,7 +37,7 @@ constexpr std::array<Route, 26> kRoutes{{
     {"whatTimeHalfHour", "WhatTimeHalfHour", None, None, Box, true, false},
     {"whatTimeReads", "WhatTimeReads", None, None, Box, true, false},
     {"whatTimeHalfBasic", "WhatTimeHalfBasic", None, None, Box, true, false},
-}};
+})};
 
 }  // namespace
 
@@ -46,6 +48,11 @@ std::span<const Route> routingTable() {
 const Route* routeFor(std::string_view tapKey) {
     for (const Route& r : kRoutes) {
         if (r.tapKey == tapKey) return &r;
+    }
+    for (const GameFamily& family : GameRegistry::families()) {
+        for (const Route& r : family.routes) {
+            if (r.tapKey == tapKey) return &r;
+        }
     }
     return nullptr;
 }

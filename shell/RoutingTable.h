@@ -20,9 +20,10 @@ struct Route {
     bool burst;  // "blastfast" at the touch point on a right press
 };
 
-// Every tap key, in table order.
+// The shell's tap keys, in table order.
 std::span<const Route> routingTable();
-// The row of a tap key (exact, case-sensitive), or nullptr.
+// The row of a tap key (exact, case-sensitive) among the shell's rows and then the registered
+// families' rows (GameFamily.h), or nullptr.
 const Route* routeFor(std::string_view tapKey);
 // The collider a press on an object with this tap key switches off (box for keys in no row).
 ColliderKind colliderFor(std::string_view tapKey);

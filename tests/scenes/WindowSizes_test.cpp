@@ -18,6 +18,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "scenes/GameFamilies.h"
+#include "shell/CategoryTable.h"
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "tests/shell/menus/MenuWorld.h"
@@ -173,7 +174,9 @@ TEST_F(WindowSizesTest, CornerButtonsKeepToTheWindowCorners) {
 TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
     scenes::registerGameFamilies();
     const std::vector<std::string> games = shell::GameRegistry::classNames();
-    ASSERT_EQ(games.size(), 31u);
+    for (std::string_view name : shell::categoryGames()) {
+        ASSERT_TRUE(shell::GameRegistry::has(name)) << name << " is drawn but not registered";
+    }
     for (const WindowSize size : kSizes) {
         engine::Screen::setSize(size.width, size.height);
         for (const std::string& name : games) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -25,17 +26,30 @@ using namespace shell;
 
 namespace {
 
-// A game that only records its set-ups.
+// A game that records its set-ups; when `ends` is given, every question also hides the board
+// and starts a closing wait that records its end, and a clear is recorded there.
 class RecordingGame : public QuestionGame {
   public:
-    explicit RecordingGame(std::string name, std::vector<std::string>* log)
-        : name_(std::move(name)), log_(log) {}
+    explicit RecordingGame(std::string name, std::vector<std::string>* log,
+                           std::vector<std::string>* ends = nullptr)
+        : name_(std::move(name)), log_(log), ends_(ends) {}
     std::string_view className() const override { return name_; }
-    void SetupQuestion() override { log_->push_back(name_); }
+    void SetupQuestion() override {
+        log_->push_back(name_);
+        if (!ends_) return;
+        if (GameObject* board = world().find("gameboard")) board->setActive(false);
+        closeAfter(3.0f, [this] { ends_->push_back("end of " + name_); });
+    }
+
+  protected:
+    void clearQuestion() override {
+        if (ends_) ends_->push_back("clear " + name_);
+    }
 
   private:
     std::string name_;
     std::vector<std::string>* log_;
+    std::vector<std::string>* ends_;
 };
 
 class GameDeciderTest : public ::testing::Test {
@@ -47,12 +61,10 @@ class GameDeciderTest : public ::testing::Test {
         world_.createObject("gameboard").addComponent<SpriteRenderer>();
     }
 
-    // "GameManager" with a decider and the named games (all 31 by default).
+    // "GameManager" with a decider and the named games (every game of the category table by
+    // default).
     GameDecider& buildManager(std::vector<std::string_view> games = {}) {
-        if (games.empty()) {
-            auto all = GameDecider::gameClasses();
-            games.assign(all.begin(), all.end());
-        }
+        if (games.empty()) games = categoryGames();
         World::BuildBatch batch(world_);
         GameObject& manager = world_.createObject("GameManager");
         auto& decider = manager.addComponent<GameDecider>();
@@ -124,16 +136,6 @@ TEST(CategoryTableTest, EachCategoryDrawsItsGamesWithEqualChance) {
     for (int outside : {-1, 0, 13, 14}) EXPECT_EQ(categoryRow(outside), nullptr);
 }
 
-TEST(CategoryTableTest, TheTableNamesExactlyTheSchedulersGames) {
-    std::set<std::string_view> inTable;
-    for (const CategoryRow& row : categoryTable()) {
-        for (const GameByDraw& g : row.games) inTable.insert(g.game);
-    }
-    auto classes = GameDecider::gameClasses();
-    EXPECT_EQ(inTable, std::set<std::string_view>(classes.begin(), classes.end()));
-    EXPECT_EQ(inTable.size(), 31u);
-}
-
 TEST_F(GameDeciderTest, SingleCategoryAsksOnlyItsGamesAndPlayAllAsksEveryGame) {
     struct Case {
         int category;
@@ -145,7 +147,7 @@ TEST_F(GameDeciderTest, SingleCategoryAsksOnlyItsGamesAndPlayAllAsksEveryGame) {
         for (const GameByDraw& g : row.games) c.games.insert(std::string(g.game));
         cases.push_back(c);
     }
-    auto all = GameDecider::gameClasses();
+    const std::vector<std::string_view> all = categoryGames();
     cases.push_back({0, std::set<std::string>(all.begin(), all.end())});
     cases.push_back({13, std::set<std::string>(all.begin(), all.end())});
 
@@ -248,13 +250,39 @@ TEST_F(GameDeciderTest, NoBoardWhenEnabledStopsBeforeAnyGame) {
     EXPECT_TRUE(setUps_.empty());
 }
 
-TEST_F(GameDeciderTest, SecondCallWithAQuestionOpenSetsUpASecondQuestion) {
+// A call while a question is open drops that question first: its game clears it, its pending
+// end never runs, and the board it hid is shown again for the next game to find.
+TEST_F(GameDeciderTest, ACallWithAQuestionOpenDropsItBeforeTheNextIsSetUp) {
+    std::vector<std::string> ends;
     holder_->setLevel(8);
-    GameDecider& decider = buildManager();
+    GameDecider* decider = nullptr;
+    {
+        World::BuildBatch batch(world_);
+        GameObject& manager = world_.createObject("GameManager");
+        decider = &manager.addComponent<GameDecider>();
+        manager.addComponent<RecordingGame>("SpellingGame", &setUps_, &ends);
+        manager.addComponent<RecordingGame>("PunctuationGame", &setUps_, &ends);
+    }
     world_.step(0.016f);
-    decider.decideWhichGame();
-    decider.decideWhichGame();
-    EXPECT_EQ(setUps_, (std::vector<std::string>(3, "SpellingGame")));
+    ASSERT_EQ(decider->openGame()->className(), "SpellingGame");
+    world_.step(1.0f);
+    holder_->setLevel(9);
+    decider->decideWhichGame();
+    EXPECT_EQ(ends, std::vector<std::string>{"clear SpellingGame"});
+    EXPECT_EQ(decider->openGame()->className(), "PunctuationGame");
+    for (int i = 0; i < 5; ++i) world_.step(1.0f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"clear SpellingGame", "end of PunctuationGame"}));
+
+    // The same game twice: its own open question goes too.
+    decider->decideWhichGame();
+    EXPECT_TRUE(world_.find("gameboard") == nullptr) << "hidden by the new question";
+    decider->decideWhichGame();
+    for (int i = 0; i < 5; ++i) world_.step(1.0f);
+    EXPECT_EQ(setUps_, (std::vector<std::string>{"SpellingGame", "PunctuationGame",
+                                                 "PunctuationGame", "PunctuationGame"}));
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), "end of PunctuationGame"), 2)
+        << "one end for the question that ran its course, one for the last";
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), "clear PunctuationGame"), 2);
 }
 
 TEST(MainAppManagerTest, FirstHolderIsKeptAcrossLoadsAndACopyRemovesItself) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/CircleCollider2D.h"
 #include "shell/AnswerVars.h"
 #include "shell/GameRegistry.h"
 #include "shell/QuestionGame.h"
+#include "shell/RoutingTable.h"
 #include "tests/shell/ShellFixture.h"
 
 using namespace shell;
@@ -76,91 +79,75 @@ class NewTouchTest : public shelltest::ShellFixture {
     std::vector<std::string> calls_;
 };
 
-enum class Arg { None, AnswerNumber, NumberBtn };
-enum class Kind { Box, Circle };
-
-struct RouteCase {
-    const char* key;
-    const char* game;
-    Arg spin;
-    Arg wrong;
-    Kind collider;
-    bool drop;
-    bool burst;
-};
-
-const RouteCase kRoutes[] = {
-    {"synAntonyms", "SynAntonyms", Arg::None, Arg::AnswerNumber, Kind::Box, false, false},
-    {"multiply", "MultiplyGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"digitalValue", "DigitalValues", Arg::None, Arg::None, Kind::Box, true, false},
-    {"coinRecognition", "CoinRecognitionGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"noteRecognition", "NoteRecognitionGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"CoinCounting", "CoinCoutingGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"NoteCounting", "NoteCoutingGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"mathAddGame", "MathAddGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"mathMissingAddGame", "MathAddMissingGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"mathMinusGame", "MathMinusGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"mathMissingMinusGame", "MathMiniusMissingGame", Arg::None, Arg::None, Kind::Box, true, false},
-    {"oddNumberGame", "OddNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle, false, false},
-    {"evenNumberGame", "EvenNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle, false,
-     false},
-    {"negativeNumberGame", "NegativeNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle,
-     false, false},
-    {"positiveNumberGame", "PositiveNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle,
-     false, false},
-    {"greaterNumberGame", "GreaterNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle, false,
-     false},
-    {"lessNumberGame", "LessNumberGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Circle, false,
-     false},
-    {"tensesWord", "TensesWord", Arg::None, Arg::None, Kind::Box, true, false},
-    {"tensesSentence", "TensesSentence", Arg::None, Arg::None, Kind::Box, true, false},
-    {"verbGame", "VerbGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Box, false, true},
-    {"nounGame", "NounGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Box, false, true},
-    {"adjectiveGame", "AdjectiveGame", Arg::NumberBtn, Arg::NumberBtn, Kind::Box, false, true},
-    {"whatTimeBasic", "WhatTimeBasic", Arg::None, Arg::None, Kind::Box, true, false},
-    {"whatTimeHalfHour", "WhatTimeHalfHour", Arg::None, Arg::None, Kind::Box, true, false},
-    {"whatTimeReads", "WhatTimeReads", Arg::None, Arg::None, Kind::Box, true, false},
-    {"whatTimeHalfBasic", "WhatTimeHalfBasic", Arg::None, Arg::None, Kind::Box, true, false},
-};
-
-std::string expectedCall(const RouteCase& c, const char* op, Arg arg, int answerNumber,
+std::string expectedCall(const Route& r, const char* op, RouteArgument arg, int answerNumber,
                          int numberBtn, int voicesBefore) {
     std::string a;
-    if (arg == Arg::AnswerNumber) a = std::to_string(answerNumber);
-    if (arg == Arg::NumberBtn) a = std::to_string(numberBtn);
-    return std::string(c.game) + "." + op + "(" + a + ")@" + std::to_string(voicesBefore);
+    if (arg == RouteArgument::AnswerNumber) a = std::to_string(answerNumber);
+    if (arg == RouteArgument::NumberBtn) a = std::to_string(numberBtn);
+    return std::string(r.game) + "." + op + "(" + a + ")@" + std::to_string(voicesBefore);
+}
+
+// The rows whose values differ from the common tap row (no argument, box, drop, no burst).
+TEST(RoutingTableTest, TheUncommonRowsAreAsGiven) {
+    using enum RouteArgument;
+    const Route* syn = routeFor("synAntonyms");
+    ASSERT_NE(syn, nullptr);
+    EXPECT_EQ(syn->spinArgument, None);
+    EXPECT_EQ(syn->wrongArgument, AnswerNumber);
+    EXPECT_FALSE(syn->drop);
+    for (const char* bubble : {"oddNumberGame", "evenNumberGame", "negativeNumberGame",
+                               "positiveNumberGame", "greaterNumberGame", "lessNumberGame"}) {
+        const Route* r = routeFor(bubble);
+        ASSERT_NE(r, nullptr) << bubble;
+        EXPECT_EQ(r->collider, ColliderKind::Circle) << bubble;
+        EXPECT_EQ(r->spinArgument, NumberBtn) << bubble;
+        EXPECT_FALSE(r->drop || r->burst) << bubble;
+    }
+    for (const char* word : {"verbGame", "nounGame", "adjectiveGame"}) {
+        const Route* r = routeFor(word);
+        ASSERT_NE(r, nullptr) << word;
+        EXPECT_TRUE(r->burst) << word;
+        EXPECT_FALSE(r->drop) << word;
+        EXPECT_EQ(r->wrongArgument, NumberBtn) << word;
+    }
+    EXPECT_EQ(routeFor("CoinCounting")->game, "CoinCoutingGame");
+    EXPECT_EQ(routeFor("digitalValue")->game, "DigitalValues");
+    EXPECT_TRUE(routeFor("whatTimeReads")->drop);
 }
 
 TEST_F(NewTouchTest, EveryTapKeyRoutesToItsGame) {
-    for (const RouteCase& c : kRoutes) gameManager().addComponent<CallRecorder>(c.game, &calls_);
-    for (const RouteCase& c : kRoutes) {
-        SCOPED_TRACE(c.key);
+    for (const Route& r : routingTable()) {
+        gameManager().addComponent<CallRecorder>(std::string(r.game), &calls_);
+    }
+    for (const Route& c : routingTable()) {
+        SCOPED_TRACE(std::string(c.tapKey));
+        const std::string key(c.tapKey);
         // A right press: the game first, then the praise voice and the correct sound.
         calls_.clear();
         clearSounds();
         setCorrect(5);
-        NewTouch& right = answerObject(c.key, 5, true);
+        NewTouch& right = answerObject(key, 5, true);
         tw.tap(right.gameObject());
-        EXPECT_EQ(calls_,
-                  std::vector<std::string>{expectedCall(c, "spinCorrect", c.spin, 5, 9, 0)});
+        EXPECT_EQ(calls_, std::vector<std::string>{
+                              expectedCall(c, "spinCorrect", c.spinArgument, 5, 9, 0)});
         ASSERT_EQ(voiceClips().size(), 1u);
         EXPECT_EQ(voiceClips()[0].rfind("audio/positive/positive-", 0), 0u);
         EXPECT_EQ(fxClips(), std::vector<std::string>{"audio/fx/correct"});
         EXPECT_EQ(bursts(), c.burst ? 1 : 0);
         auto* box = right.gameObject().getComponent<engine::BoxCollider2D>();
         auto* circle = right.gameObject().getComponent<engine::CircleCollider2D>();
-        EXPECT_EQ(box->enabled(), c.collider != Kind::Box);
-        EXPECT_EQ(circle->enabled(), c.collider != Kind::Circle);
+        EXPECT_EQ(box->enabled(), c.collider != ColliderKind::Box);
+        EXPECT_EQ(circle->enabled(), c.collider != ColliderKind::Circle);
         tw.world().destroy(right.gameObject());
         tw.stepSeconds(0.5);
 
         // A wrong press: the try-again voice and the wrong sound first, then the game.
         calls_.clear();
         clearSounds();
-        NewTouch& wrong = answerObject(c.key, 4, true);
+        NewTouch& wrong = answerObject(key, 4, true);
         tw.tap(wrong.gameObject());
-        EXPECT_EQ(calls_,
-                  std::vector<std::string>{expectedCall(c, "wrongAnswer", c.wrong, 4, 9, 1)});
+        EXPECT_EQ(calls_, std::vector<std::string>{
+                              expectedCall(c, "wrongAnswer", c.wrongArgument, 4, 9, 1)});
         ASSERT_EQ(voiceClips().size(), 1u);
         EXPECT_EQ(voiceClips()[0].rfind("audio/negative/negative-", 0), 0u);
         EXPECT_EQ(fxClips(), std::vector<std::string>{"audio/fx/mini-wrong"});
@@ -181,7 +168,10 @@ TEST_F(NewTouchTest, APressAnswersOnceAndComparesWithTheAnswerOfThatMoment) {
     setCorrect(3);  // the question was replaced before the press
     tw.tap(touch.gameObject());
     EXPECT_EQ(calls_, std::vector<std::string>{"MathAddGame.spinCorrect()@0"});
-    EXPECT_TRUE(tw.log().contains("3 0")) << "the first press shows 0 as the previous copy";
+    const auto& lines = tw.log().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "3 3"), lines.end())
+        << "the answer number and the right answer read at this press";
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "3 0"), lines.end()) << "not a stale copy";
     tw.tap(touch.gameObject());
     EXPECT_EQ(calls_.size(), 1u) << "the collider is off: a second press is never delivered";
 }

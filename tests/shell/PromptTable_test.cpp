@@ -104,7 +104,6 @@ TEST(PromptTableTest, EveryKeyQueuesItsClipsAndEmptiesTheRest) {
         covered.insert(c.key);
     }
     const auto keys = promptKeys();
-    EXPECT_EQ(keys.size(), 26u);
     EXPECT_EQ(covered, std::set<std::string>(keys.begin(), keys.end()));
 }
 

@@ -81,16 +81,13 @@ TEST_F(VoiceTest, ARunningPromptContinuesWithANewlyQueuedPrompt) {
     EXPECT_EQ(voiceClips(), (std::vector<std::string>{"audio/numbers/3", "audio/spelling/cat"}));
 }
 
-TEST_F(VoiceTest, AnUnknownKeyKeepsThePreviousPrompt) {
+TEST_F(VoiceTest, AnUnknownKeyIsLoggedAndSpeaksNothing) {
     QuestionAnswerAudio::queQuestion("spelling", "cat");
     QuestionAnswerAudio::queQuestion("Spelling", "dog");
+    EXPECT_TRUE(tw.log().contains("no prompt for key 'Spelling'"));
     host_->startRoutine(QuestionAnswerAudio::playQuestion(), "playQuestion");
     tw.stepSeconds(1.5);
-    host_->startRoutine(QuestionAnswerAudio::playQuestion(), "playQuestion");
-    tw.stepSeconds(1.5);
-    EXPECT_EQ(voiceClips(),
-              (std::vector<std::string>{"audio/questions/spell-the-word", "audio/spelling/cat",
-                                        "audio/questions/spell-the-word", "audio/spelling/cat"}));
+    EXPECT_TRUE(voiceClips().empty()) << "the previous question's prompt is not spoken again";
 }
 
 TEST_F(VoiceTest, PraiseAndTryAgainDrawClipsOneToSeven) {

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiText.h"
 #include "shell/AnswerVars.h"
+#include "shell/CategoryTable.h"
 #include "shell/GameDecider.h"
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
@@ -69,7 +70,7 @@ GameSceneFixture::~GameSceneFixture() {
 void GameSceneFixture::useFamilies(std::initializer_list<const shell::GameFamily*> families) {
     shell::GameRegistry::clear();
     for (const shell::GameFamily* family : families) shell::GameRegistry::addFamily(*family);
-    for (std::string_view name : shell::GameDecider::gameClasses()) {
+    for (std::string_view name : shell::categoryGames()) {
         if (shell::GameRegistry::has(name)) continue;
         shell::GameRegistry::add(std::string(name),
                                  [name](engine::GameObject& o) -> shell::QuestionGame& {

@@ -1,7 +1,7 @@
 #pragma once
 // The shared fixture of every game's tests: a small game scene built as the application builds
-// it, with the families a test names and stand-ins for every other game class the scheduler
-// knows, over a guard that puts the process-wide state back afterwards (GlobalStateGuard.h).
+// it, with the families a test names and stand-ins for every other game class the category
+// table names, over a guard that puts the process-wide state back afterwards (GlobalStateGuard.h).
 //
 //   class MathAddTest : public testkit::GameSceneFixture {
 //     protected:
@@ -72,7 +72,7 @@ class GameSceneFixture : public ::testing::Test {
     ~GameSceneFixture() override;
 
     // The registry holds these families only, and a StandInGame for every other class the
-    // scheduler collects. Call before buildScene.
+    // category table names. Call before buildScene.
     void useFamilies(std::initializer_list<const shell::GameFamily*> families);
     // Pictures and clips of the build (otherwise: clips written by addClip, pictures drawn as
     // placeholders).

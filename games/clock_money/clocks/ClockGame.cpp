@@ -27,9 +27,13 @@ engine::GameObject& ClockGame::beginQuestion(const char* parentName) {
 
 void ClockGame::refuseQuestion(const std::string& why) {
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
+    clearQuestion();
+    skipQuestion(why);
+}
+
+void ClockGame::clearQuestion() {
     if (engine::GameObject* parent = allObject_.get()) engine::world().destroy(*parent);
     allObject_ = {};
-    skipQuestion(why);
 }
 
 void ClockGame::endQuestion() {

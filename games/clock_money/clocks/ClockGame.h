@@ -25,6 +25,7 @@ class ClockGame : public shell::QuestionGame {
     // Content this game cannot show: the board shown again, the parent removed, and the next
     // question asked (QuestionGame::skipQuestion, one log line with `why`).
     void refuseQuestion(const std::string& why);
+    void clearQuestion() override;
     engine::GameObject* allObject() const { return allObject_.get(); }
 
   private:

@@ -27,6 +27,11 @@ engine::GameObject& MoneyGame::beginQuestion(const char* parentName) {
     return group;
 }
 
+void MoneyGame::clearQuestion() {
+    if (engine::GameObject* group = group_.get()) engine::world().destroy(*group);
+    group_ = {};
+}
+
 bool MoneyGame::hasPicture(std::size_t index) const {
     return index < spriteList.size() && spriteList.at(index);
 }
@@ -37,8 +42,7 @@ std::string MoneyGame::noPicture(std::size_t index) const {
 }
 
 void MoneyGame::refuseQuestion(const std::string& why) {
-    if (engine::GameObject* group = group_.get()) engine::world().destroy(*group);
-    group_ = {};
+    clearQuestion();
     btn_ = {};
     skipQuestion(why);
 }

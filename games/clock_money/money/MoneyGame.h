@@ -32,6 +32,7 @@ class MoneyGame : public shell::QuestionGame {
   protected:
     // Clears a question of this game that is still open and makes the parent of a new one.
     engine::GameObject& beginQuestion(const char* parentName);
+    void clearQuestion() override;
     // Whether the list holds a picture at `index`, and the reason when it does not.
     bool hasPicture(std::size_t index) const;
     std::string noPicture(std::size_t index) const;

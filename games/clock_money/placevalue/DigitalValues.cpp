@@ -34,8 +34,7 @@ engine::GameObject* DigitalValues::makeText(engine::Vec3 at, const std::string& 
 }
 
 void DigitalValues::refuseQuestion(const std::string& why) {
-    if (engine::GameObject* group = objectGroup_.get()) engine::world().destroy(*group);
-    objectGroup_ = {};
+    clearQuestion();
     btn_ = {};
     skipQuestion(why);
 }
@@ -86,6 +85,11 @@ void DigitalValues::SetupQuestion() {
         label->setText(std::to_string(placeNum_[i]));
         label->setFontSize(kButtonFontSize);
     }
+}
+
+void DigitalValues::clearQuestion() {
+    if (engine::GameObject* group = objectGroup_.get()) engine::world().destroy(*group);
+    objectGroup_ = {};
 }
 
 void DigitalValues::spinCorrect() {

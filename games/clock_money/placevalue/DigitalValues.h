@@ -36,6 +36,9 @@ class DigitalValues : public shell::QuestionGame {
     static constexpr engine::Vec3 kQuestionAt{5.12f, 5.5f, 0};
     static constexpr engine::Vec3 kNumberAt{5.12f, 4, 0};
 
+  protected:
+    void clearQuestion() override;
+
   private:
     // A text object under `group`, or null when the template is unknown or has no label.
     engine::GameObject* makeText(engine::Vec3 at, const std::string& text,

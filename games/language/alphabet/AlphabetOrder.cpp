@@ -164,6 +164,11 @@ engine::Routine AlphabetOrder::successSequence() {
     delayedDestroyObjects();
 }
 
+void AlphabetOrder::clearQuestion() {
+    if (engine::GameObject* group = rectGroup.get()) engine::world().destroy(*group);
+    rectGroup = {};
+}
+
 void AlphabetOrder::delayedDestroyObjects() {
     closeAfter(kClosingWait, [this] {
         sendQuestionOver(kAdPoints);

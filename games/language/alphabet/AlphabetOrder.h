@@ -62,6 +62,9 @@ class AlphabetOrder : public shell::QuestionGame {
     static constexpr float kBurstInterval = 1.0f;
     static constexpr float kClosingWait = 3.0f;
 
+  protected:
+    void clearQuestion() override;
+
   private:
     engine::Routine successSequence();
     void delayedDestroyObjects();

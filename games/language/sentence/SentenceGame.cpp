@@ -97,6 +97,11 @@ void SentenceGame::refuseQuestion(const std::string& why) {
     skipQuestion(why);
 }
 
+void SentenceGame::clearQuestion() {
+    clearGroup();
+    showGameboard();
+}
+
 engine::Routine SentenceGame::OnSetupSentence() {
     float textWidthInFull = 0;
     float textWidthInFullBottomLine = 0;

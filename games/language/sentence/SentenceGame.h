@@ -76,6 +76,8 @@ class SentenceGame : public shell::QuestionGame {
     // Transparent, without its labels (the end of a question).
     void clearGroup();
     engine::CanvasGroup* groupAlpha() const;
+    // The sentence group cleared, and the board shown again.
+    void clearQuestion() override;
 
     // Why the shown row cannot be laid out (no tokens, more than the labels hold, or no label
     // template); empty when it can.

@@ -307,6 +307,11 @@ engine::Routine SpellingGame::startCounting(engine::Ref<engine::GameObject> tile
     }
 }
 
+void SpellingGame::clearQuestion() {
+    if (engine::GameObject* group = groupObject_.get()) engine::world().destroy(*group);
+    groupObject_ = {};
+}
+
 engine::Routine SpellingGame::delayedDestroyObjects() {
     co_await engine::WaitSeconds{kClosingWait};
     sendQuestionOver(kAdPoints);

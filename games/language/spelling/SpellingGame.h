@@ -66,6 +66,9 @@ class SpellingGame : public shell::QuestionGame {
     engine::GameObject* ghost(std::size_t i) const { return letterObject_.at(i).get(); }
     engine::GameObject* replayButton() const { return replyBtn_.get(); }
 
+  protected:
+    void clearQuestion() override;
+
   private:
     // Drops the pictures no question can ask; once.
     void refuseUnaskablePictures();

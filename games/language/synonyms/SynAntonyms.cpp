@@ -159,10 +159,14 @@ void SynAntonyms::wrongAnswer(int number) {
 }
 
 void SynAntonyms::refuse(const std::string& why) {
-    if (engine::GameObject* group = balloonGroup_.get()) engine::world().destroy(*group);
-    balloonGroup_ = {};
+    clearQuestion();
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
     skipQuestion(why);
+}
+
+void SynAntonyms::clearQuestion() {
+    if (engine::GameObject* group = balloonGroup_.get()) engine::world().destroy(*group);
+    balloonGroup_ = {};
 }
 
 void SynAntonyms::endQuestion() {

@@ -50,6 +50,9 @@ class SynAntonyms : public shell::QuestionGame {
     std::span<const WordPair> words() const { return words_; }
     engine::GameObject* balloon(std::size_t slot) const { return btn_.at(slot).get(); }
 
+  protected:
+    void clearQuestion() override;
+
   private:
     void endQuestion();
     // Content this game cannot ask: the balloons go, the board comes back, and the next question

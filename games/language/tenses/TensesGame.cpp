@@ -173,10 +173,14 @@ void TensesGame::wrongAnswer() {
 }
 
 void TensesGame::refuse(const std::string& why) {
-    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
-    objGroup_ = {};
+    clearQuestion();
     showBoard(gameboard_);
     skipQuestion(why);
+}
+
+void TensesGame::clearQuestion() {
+    if (engine::GameObject* group = objGroup_.get()) engine::world().destroy(*group);
+    objGroup_ = {};
 }
 
 void TensesGame::endQuestion() {

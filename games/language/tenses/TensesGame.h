@@ -58,6 +58,7 @@ class TensesGame : public shell::QuestionGame {
     // The answer number the row's right button carries; -1 when none does.
     int rightAnswerOf(std::size_t row) const;
     void showReward(engine::GameObject* right);
+    void clearQuestion() override;
     void endQuestion();
     // Content this game cannot ask: what the question built goes, the board comes back, and the
     // next question is asked a frame later.

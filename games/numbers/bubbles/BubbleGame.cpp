@@ -506,6 +506,17 @@ void BubbleGame::delayedDestroyObjects() {
     });
 }
 
+void BubbleGame::clearQuestion() {
+    stopStreams();
+    for (const auto& q : questions_) {
+        q->ended = true;
+        destroyIfThere(q->bobbleGroup);
+    }
+    questions_.clear();
+    for (const auto* o : {&menuGroup_, &playAgain_, &bubblePopup_}) destroyIfThere(*o);
+    endedGroup_ = {};
+}
+
 void BubbleGame::playAgainEvent() {
     destroyIfThere(menuGroup_);
     destroyObjects();

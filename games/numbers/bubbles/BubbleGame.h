@@ -166,6 +166,8 @@ class BubbleGame : public shell::QuestionGame {
 
   protected:
     explicit BubbleGame(const BubbleVariant& variant);
+    // Every bubble question of this game and its score screen.
+    void clearQuestion() override;
 
   private:
     // One bubble question: its slots, counts and objects.

@@ -341,6 +341,11 @@ void EquationGame::removeQuestion() {
     if (engine::GameObject* question = allObject_.get()) engine::world().destroy(*question);
 }
 
+void EquationGame::clearQuestion() {
+    removeQuestion();
+    if (engine::GameObject* menu = levelmenuGroup_.get()) engine::world().destroy(*menu);
+}
+
 // ---- level menus ----------------------------------------------------------------------------
 
 engine::Routine EquationGame::levelUpMenu() {

@@ -69,6 +69,10 @@ class EquationGame : public shell::QuestionGame {
     std::string textPrefabs;
     std::string rectPrefabs;
 
+  protected:
+    // The question and a level menu.
+    void clearQuestion() override;
+
   private:
     void drawChoices();
     // An instance of btnPrefabs at `position`; null (logged) when the template or its sprite or

@@ -250,6 +250,10 @@ void MultiplyGame::destroyObjects() {
     askNextQuestion();
 }
 
+void MultiplyGame::clearQuestion() {
+    removeGroups();
+}
+
 void MultiplyGame::removeGroups() {
     if (engine::GameObject* objects = objGroup_.get()) engine::world().destroy(*objects);
     if (engine::GameObject* buttons = btnGroup_.get()) engine::world().destroy(*buttons);

@@ -45,6 +45,9 @@ class MultiplyGame : public shell::QuestionGame {
     engine::SpriteList shapeList;
     std::string btnPrefabs;
 
+  protected:
+    void clearQuestion() override;
+
   private:
     void drawChoices();
     // An instance of btnPrefabs under `parent` showing `number`; null (logged) when the template

@@ -68,15 +68,13 @@ TEST_F(SeededDrawsTest, TheThresholdOfTheGreaterAndLessGamesTakesEveryValue) {
            asked["LessNumberGame"] < kQuestionsPerGame) {
         const std::string chosen = ask();
         ASSERT_FALSE(chosen.empty());
-        auto& bubbles = static_cast<games::BubbleGame&>(game(chosen));
-        ASSERT_NE(bubbles.bobbleGroup(), nullptr) << chosen;
-        if (chosen == "GreaterNumberGame" || chosen == "LessNumberGame") {
-            ++asked[chosen];
-            thresholds[chosen].insert(bubbles.numberOne());
-        }
-        // The question goes as an ended one would: the next game finds the board again.
-        gameboard().setActive(true);
-        tw.world().destroy(*bubbles.bobbleGroup());
+        // The other games of the category are asked and dropped by the scheduler unread.
+        if (chosen != "GreaterNumberGame" && chosen != "LessNumberGame") continue;
+        const auto* bubbles = dynamic_cast<const games::BubbleGame*>(&game(chosen));
+        ASSERT_NE(bubbles, nullptr) << chosen;
+        ASSERT_NE(bubbles->bobbleGroup(), nullptr) << chosen;
+        ++asked[chosen];
+        thresholds[chosen].insert(bubbles->numberOne());
     }
     EXPECT_EQ(thresholds["GreaterNumberGame"], wholeRange(10, 39));
     EXPECT_EQ(thresholds["LessNumberGame"], wholeRange(10, 39));

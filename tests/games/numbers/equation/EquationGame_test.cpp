@@ -193,6 +193,16 @@ class EquationTapTest : public NumberFixture {
     EquationView question;
 };
 
+// The alpha of the question mark on the missing-number box.
+float questionMarkAlpha(const EquationView& v) {
+    return v.box->transform()
+        .find("question-mark")
+        ->gameObject()
+        .getComponent<engine::SpriteRenderer>()
+        ->color()
+        .a;
+}
+
 TEST_F(EquationTapTest, RightTapRevealsRewardsAndAsksTheNextQuestionThreeSecondsLater) {
     engine::GameObject* oldRoot = question.root;
     engine::GameObject& right = rightButton();
@@ -212,13 +222,7 @@ TEST_F(EquationTapTest, RightTapRevealsRewardsAndAsksTheNextQuestionThreeSeconds
     EXPECT_EQ(hidden.front()->getComponent<engine::SpriteRenderer>()->color(),
               engine::Color::white());
     EXPECT_EQ(v.box->getComponent<engine::SpriteRenderer>()->color().a, 0.0f);
-    EXPECT_EQ(v.box->transform()
-                  .find("question-mark")
-                  ->gameObject()
-                  .getComponent<engine::SpriteRenderer>()
-                  ->color()
-                  .a,
-              0.0f);
+    EXPECT_EQ(questionMarkAlpha(v), 0.0f);
 
     // Locked, swinging, praised, counted.
     for (engine::GameObject* button : v.buttons) {
@@ -279,29 +283,19 @@ TEST_F(EquationTapTest, WrongTapDropsTheButtonAndLeavesTheQuestionOpen) {
     EXPECT_EQ(component<games::mathLevel>().correctAnswer, 1);
 }
 
-TEST_F(EquationTapTest, RightTapHidesTheQuestionMarkOfItsOwnQuestionOnly) {
-    // A question asked again over an open one (as after an advert) stands beside it.
+TEST_F(EquationTapTest, AQuestionAskedOverAnOpenOneReplacesIt) {
+    // As after an advert: the open question goes, the new one alone takes taps.
     component<shell::GameDecider>().decideWhichGame();
+    tw.step();
     std::vector<engine::GameObject*> questions;
     for (engine::GameObject* root : tw.world().roots()) {
         if (root->name() == "Game Objects") questions.push_back(root);
     }
-    ASSERT_EQ(questions.size(), 2u);
-    const EquationView older = readEquation(tw.world(), questions[0]);
-    const EquationView newer = readEquation(tw.world(), questions[1]);
+    ASSERT_EQ(questions.size(), 1u);
+    const EquationView newer = readEquation(tw.world(), questions[0]);
     ASSERT_TRUE(newer.complete());
-    const auto markAlpha = [](const EquationView& v) {
-        return v.box->transform()
-            .find("question-mark")
-            ->gameObject()
-            .getComponent<engine::SpriteRenderer>()
-            ->color()
-            .a;
-    };
-
     tw.tap(*newer.buttons[static_cast<std::size_t>(correctAnswer())]);
-    EXPECT_EQ(markAlpha(newer), 0.0f);
-    EXPECT_EQ(markAlpha(older), 1.0f);
+    EXPECT_EQ(questionMarkAlpha(newer), 0.0f);
     EXPECT_EQ(component<games::mathLevel>().correctAnswer, 1);
 }
 
