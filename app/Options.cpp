@@ -37,7 +37,7 @@ bool parseWhole(const std::string& s, unsigned long long max, unsigned long long
 const char* usage() {
     return "usage: learning-game [--headless] [--seconds S] [--scene NAME] [--category N]\n"
            "                     [--seed N] [--log] [--data-dir DIR] [--screenshot FILE.png]\n"
-           "                     [--autoplay] [--assets DIR] [--config FILE]\n";
+           "                     [--autoplay] [--assets DIR] [--config FILE] [--fullscreen]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +61,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.log = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--fullscreen") {
+            o.fullScreen = true;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n) || n < 0 || n > kMaxSeconds) {

@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     bool log = false;
     bool autoplay = false;
+    bool fullScreen = false;        // the window starts full screen
     std::optional<double> seconds;  // stop after this much game time
     std::optional<std::string> scene;
     std::optional<int> category;

@@ -239,7 +239,8 @@ int main(int argc, char** argv) {
             });
             window = engine::SdlWindow::open(
                 engine::Config::get("app.productName", "Learning Game"),
-                engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight, error);
+                engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight,
+                options->fullScreen, error);
             built = building.get();
             if (!window) return fail(1, "cannot open the window: " + error + " (try --headless)");
             window->useScreenSize();

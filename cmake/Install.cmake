@@ -8,8 +8,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/learning-game/assets)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/learning-game.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/learning-game.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The menu entry's icon is the window's: the mascot picture of the content.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/mascot/mascot-icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME learning-game.svg)
 
 set(CPACK_PACKAGE_NAME learning-game)
 set(CPACK_PACKAGE_VERSION 1.0.0)

@@ -6,14 +6,8 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/TextLabel.h"
 #include "shell/NewTouch.h"
-#include "shell/ParticleManager.h"
-#include "shell/RightAnswerSpin.h"
 
 namespace games::clock_money {
-
-engine::TextLabel* labelOf(engine::GameObject& object) {
-    return object.getComponentInChildren<engine::TextLabel>();
-}
 
 engine::GameObject* makeTapAnswer(std::string_view game, const std::string& templateName,
                                   engine::Vec3 position, std::string_view tapKey, int answerNumber,
@@ -34,24 +28,6 @@ engine::GameObject* makeTapAnswer(std::string_view game, const std::string& temp
     touch.answerNumber = answerNumber;
     touch.numberBtn = index;
     return answer;
-}
-
-void rewardRightAnswer(engine::Component& game,
-                       std::span<const engine::Ref<engine::GameObject>> answers,
-                       std::size_t right) {
-    for (const auto& ref : answers) {
-        if (engine::GameObject* answer = ref.get()) {
-            if (auto* collider = answer->getComponent<engine::BoxCollider2D>()) {
-                collider->setEnabled(false);
-            }
-        }
-    }
-    if (right >= answers.size()) return;
-    if (engine::GameObject* answer = answers[right].get()) {
-        shell::spinRightAnswer(*answer);
-        game.startRoutine(
-            shell::ParticleManager::playParticle("blast", answer->transform().position()), "blast");
-    }
 }
 
 engine::GameObject& makeQuestionParent(const char* name) {

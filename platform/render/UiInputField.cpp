@@ -88,6 +88,14 @@ void UiInputField::backspace() {
     if (UiInputField* f = focused(); f && f->isActiveAndEnabled()) f->eraseLast();
 }
 
+void UiInputField::submit() {
+    UiInputField* f = focused();
+    if (!f || !f->isActiveAndEnabled() || !f->onSubmit) return;
+    // A copy: the operation may hide or destroy the field, and its onSubmit with it.
+    const std::function<void()> operation = f->onSubmit;
+    operation();
+}
+
 void UiInputField::append(std::string_view utf8) {
     std::string add;
     for (unsigned char c : utf8) {

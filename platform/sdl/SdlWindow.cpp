@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -10,8 +11,10 @@
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
 #include "platform/render/DrawnPictures.h"
+#include "platform/render/Resources.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiInputField.h"
+#include "platform/render/sdl/PictureFile.h"
 #include "platform/render/sdl/SdlDrawTarget.h"
 
 namespace engine {
@@ -42,19 +45,22 @@ void SdlWindow::setHints() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
-                                           std::string& error) {
+                                           bool fullScreen, std::string& error) {
     setHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
+                         (fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                  width, height, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
     }
+    w->setIcon();
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) {
         error = SDL_GetError();
@@ -76,6 +82,40 @@ SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::setIcon() {
+    const std::string path = Resources::path(std::string("pictures/") + kIconPicture + ".png");
+    std::string why;
+    std::optional<RgbaImage> image = PictureFile::read(path, why);
+    if (!image) {
+        Log::write("window: icon missing: " + path + " (" + why + ")");
+        return;
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        Log::write(std::string("window: icon not set: ") + SDL_GetError());
+        return;
+    }
+    // The window system keeps its own copy of the pixels.
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool SdlWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::setFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::write(std::string("window: full screen not changed: ") + SDL_GetError());
+        return;
+    }
+    // The size-changed event follows too; the screen takes the new size before the next frame.
+    updateScreenSize();
 }
 
 void SdlWindow::useScreenSize() {
@@ -152,7 +192,21 @@ void SdlWindow::handle(const SDL_Event& e) {
             UiInputField::typeText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) UiInputField::backspace();
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    UiInputField::backspace();
+                    break;
+                case SDLK_RETURN:
+                case SDLK_RETURN2:
+                case SDLK_KP_ENTER:
+                    if (!e.key.repeat) UiInputField::submit();
+                    break;
+                case SDLK_F11:
+                    if (!e.key.repeat) setFullScreen(!isFullScreen());
+                    break;
+                default:
+                    break;
+            }
             break;
         default:
             break;

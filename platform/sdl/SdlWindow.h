@@ -5,10 +5,15 @@
 // Events, each pumpEvents():
 //   mouse left button and the first finger  -> PointerInput press / moveTo / release, in the
 //                                              renderer's pixels (origin top left);
-//   typed text, backspace                    -> the focused UiInputField;
+//   typed text, backspace, Return (either)   -> the focused UiInputField (Return: submit);
+//   F11                                      -> full screen on or off;
 //   the window's size changed                -> Screen::setSize (the camera and the UI canvases
 //                                              follow, stretching the reference frame);
 //   the close button                         -> pumpEvents() returns false.
+// A held key's repeats type backspace again, and nothing else.
+//
+// The window's icon is the picture kIconPicture of the assets folder; without it the window opens
+// all the same, and the missing icon is logged.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -25,11 +30,14 @@ class World;
 
 class SdlWindow {
   public:
-    // Starts the SDL video subsystem and opens the window. Null (with `error`) on failure. It
-    // touches no engine state, so the first scene can be built on another thread meanwhile;
-    // useScreenSize() then makes the window's size the Screen's.
+    static constexpr const char* kIconPicture = "mascot/mascot-icon";
+
+    // Starts the SDL video subsystem and opens the window, `width` x `height` or full screen
+    // (the desktop's size; F11 then gives the window that size). Null (with `error`) on failure.
+    // It touches no engine state but the developer log, so the first scene can be built on
+    // another thread meanwhile; useScreenSize() then makes the window's size the Screen's.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
-                                           std::string& error);
+                                           bool fullScreen, std::string& error);
     void useScreenSize();
     // The SDL hints the window is opened with (open() sets them too); call before other threads
     // use SDL.
@@ -47,11 +55,15 @@ class SdlWindow {
     void drawFrame(World& world);
 
     SDL_Renderer* renderer() const { return renderer_; }
+    bool isFullScreen() const;
+    // Full screen at the desktop's size, or back to the window it was.
+    void setFullScreen(bool on);
 
   private:
     SdlWindow() = default;
     void handle(const SDL_Event& event);
     void updateScreenSize();
+    void setIcon();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

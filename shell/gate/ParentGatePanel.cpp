@@ -62,11 +62,14 @@ ParentLock& ParentGatePanel::build(engine::World& world) {
     lock.validYear = ParentLock::configuredValidYear();
 
     engine::Ref<ParentLock> ref = engine::refTo(&lock);
+    const auto check = [ref] {
+        if (ParentLock* l = ref.get()) l->checkYearBirth();
+    };
+    // Return in the entry does what the confirm button does.
+    field.onSubmit = check;
     engine::GameObject& confirm =
         addButton(world, panel, "ConfirmButton", {0, -155}, {180, 78},
-                  pictureOr("ui/button-green", 220, 96, {0.3f, 0.75f, 0.35f, 1}), [ref] {
-                      if (ParentLock* l = ref.get()) l->checkYearBirth();
-                  });
+                  pictureOr("ui/button-green", 220, 96, {0.3f, 0.75f, 0.35f, 1}), check);
     confirm.getComponent<engine::UiImage>()->setSortingOrder(2);
     addText(world, confirm, "Caption", {0, 4}, "OK", 40.0f, screen::kWhite).setSortingOrder(3);
 

@@ -2,8 +2,8 @@
 // Builds the parent gate of a screen: an object "ParentGate" with ParentLock and the close
 // sound, and on a canvas of its own above the screen's UI the panel "ParentGatePanel" (hidden
 // until asked) with the year-of-birth entry "YearInput", the confirm button "ConfirmButton" and
-// the close button "CloseButton". A dimmed backdrop on the panel keeps taps from reaching the
-// screen behind it while the gate asks.
+// the close button "CloseButton"; Return in the entry confirms as the button does. A dimmed
+// backdrop on the panel keeps taps from reaching the screen behind it while the gate asks.
 namespace engine {
 class World;
 }

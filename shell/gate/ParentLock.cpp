@@ -127,6 +127,8 @@ void ParentLock::OnShowParentGate(const engine::Message& message) {
     // A shake still running from an earlier wrong entry would hide the panel just asked for.
     shake_.kill();
     if (engine::GameObject* panel = popUpPanel.get()) panel->setActive(true);
+    // The year can be typed at once, without tapping the entry first.
+    if (engine::UiInputField* field = textInput.get()) field->focus();
 }
 
 void ParentLock::OnHideParentGate() {

@@ -1,9 +1,10 @@
 #pragma once
 // The parent gate. A screen that wants to open an outward link sends "PARENTGATE" with a
-// destination key; the gate shows its panel and asks for a year of birth. An entry of exactly
-// four characters that reads as a whole number within [oldestYear, validYear] closes the panel
-// and answers for the pending key ("PARENTGATERETURN" with a link key, or "OnGoToLink" for the
-// cross-promotion panel); anything else shakes the panel and then hides it, with no answer.
+// destination key; the gate shows its panel, gives its entry the focus and asks for a year of
+// birth. An entry of exactly four characters that reads as a whole number within
+// [oldestYear, validYear] closes the panel and answers for the pending key ("PARENTGATERETURN"
+// with a link key, or "OnGoToLink" for the cross-promotion panel); anything else shakes the panel
+// and then hides it, with no answer.
 //
 // Messages heard while enabled: "PARENTGATE" (string key), "PARENTGATEHIDE" (hide, no answer),
 // "OnShakeParent" (shake, then hide). The panel must be an object other than the gate's own, so

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Tween.h"
+#include "shell/AnswerSteps.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/NewTouch.h"
@@ -36,9 +37,7 @@ constexpr engine::Color kSplatRed{1, 0, 0, 1};
 constexpr engine::Color kGone{1, 1, 1, 0};
 constexpr engine::Vec3 kAbove{0, 1, 0};
 
-engine::TextLabel* labelOf(engine::GameObject& object) {
-    return object.getComponentInChildren<engine::TextLabel>();
-}
+using shell::labelOf;
 
 }  // namespace
 

@@ -9,10 +9,6 @@
 
 namespace games::tenses {
 
-engine::TextLabel* labelOf(engine::GameObject& object) {
-    return object.getComponentInChildren<engine::TextLabel>();
-}
-
 void hideBoard(engine::Ref<engine::GameObject>& board) {
     // An open question keeps the board hidden, and find sees active objects only: the board
     // found before stands in.

@@ -6,10 +6,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "shell/AnswerSteps.h"
 
 namespace engine {
 class GameObject;
-class TextLabel;
 }  // namespace engine
 
 namespace games::tenses {
@@ -20,7 +20,7 @@ inline constexpr float kAdPoints = 1.0f;
 inline constexpr int kSentenceOrder = 4;
 
 // The label of an object: on it or on a child.
-engine::TextLabel* labelOf(engine::GameObject& object);
+using shell::labelOf;
 
 // "gameboard" when it is found (active), else the board found before; deactivated.
 void hideBoard(engine::Ref<engine::GameObject>& board);

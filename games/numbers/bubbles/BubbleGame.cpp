@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Tween.h"
+#include "shell/AnswerSteps.h"
 #include "shell/AnswerVars.h"
 #include "shell/CategoryTable.h"
 #include "shell/MainAppManager.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr const char* kNumberStream = "startBooble";
 constexpr const char* kEffectStream = "startBoobleEffect";
-
-engine::TextLabel* firstLabel(engine::GameObject& o) {
-    return o.getComponentInChildren<engine::TextLabel>();
-}
 
 void setLabelText(const engine::Ref<engine::GameObject>& label, const std::string& text) {
     if (engine::GameObject* o = label.get()) {
@@ -154,108 +151,95 @@ engine::Ref<engine::GameObject> BubbleGame::makeLabel(Question& q, engine::Vec3 
 // --- the streams -------------------------------------------------------------------------------
 
 engine::Routine BubbleGame::startBooble() {
-    if (!timerBool_ || questions_.empty()) co_return;
-    const std::shared_ptr<Question> q = questions_.back();
-    float wait = static_cast<float>(engine::Random::range(kNumberWait.from, kNumberWait.to));
-    for (;;) {
-        co_await engine::WaitSeconds{wait};
-        if (q->musicBox && !blowNumberBubble(*q)) co_return;
-        if (!timerBool_) co_return;
-        wait = static_cast<float>(engine::Random::range(kNumberWait.from, kNumberWait.to));
-    }
+    return stream(kNumberWait, &BubbleGame::blowNumberBubble);
 }
 
 engine::Routine BubbleGame::startBoobleEffect() {
+    return stream(kEffectWait, &BubbleGame::blowEffectBubble);
+}
+
+engine::Routine BubbleGame::stream(IntRange waits, bool (BubbleGame::*blow)(Question&)) {
     if (!timerBool_ || questions_.empty()) co_return;
     const std::shared_ptr<Question> q = questions_.back();
-    float wait = static_cast<float>(engine::Random::range(kEffectWait.from, kEffectWait.to));
+    float wait = static_cast<float>(engine::Random::range(waits.from, waits.to));
     for (;;) {
         co_await engine::WaitSeconds{wait};
-        if (q->musicBox && !blowEffectBubble(*q)) co_return;
+        if (q->musicBox && !(this->*blow)(*q)) co_return;
         if (!timerBool_) co_return;
-        wait = static_cast<float>(engine::Random::range(kEffectWait.from, kEffectWait.to));
+        wait = static_cast<float>(engine::Random::range(waits.from, waits.to));
     }
 }
 
 bool BubbleGame::blowNumberBubble(Question& q) {
-    const std::string name(variant_.className);
-    const int i = q.numBobbles;
-    if (i < 0 || i >= static_cast<int>(kSlots)) {
-        engine::Log::write(name + ": number bubble table full");
-        return false;
-    }
-    engine::GameObject* machine = q.musicBox.get();
-    engine::GameObject* bubble =
-        engine::world().instantiate(bobblePrefabs, machine->transform().position());
-    if (!bubble) return false;
-    q.bobbles[static_cast<std::size_t>(i)] = bubble->ref();
-    bubble->transform().setLocalScale({0, 0, 1});
-
-    const int ticket = ticketOf(q.serial, i);
-    auto& touch = bubble->addComponent<shell::NewTouch>();
-    touch.currentGame = std::string(variant_.tapKey);
-    touch.numberBtn = ticket;
-
-    engine::TextLabel* label = firstLabel(*bubble);
-    if (!label) {
-        engine::Log::write(name + ": the bubble template '" + bobblePrefabs +
-                           "' has no text label");
-        return false;
-    }
-    label->setColor(kNumberRed);
-    const int n = variant_.drawNumber(numberOne_);
-    touch.answerNumber = variant_.isBad(n, numberOne_) ? 1 : 0;
-    if (variant_.logsNumbers) engine::Log::write(std::to_string(n));
-    label->setText(std::to_string(n));
-    if (engine::GameObject* group = q.bobbleGroup.get()) {
-        bubble->transform().setParent(&group->transform());
-    }
-
-    launch(*bubble, quarvName_, ticket, kNumberLaunchTime);
-    engine::Tween::scaleTo(*bubble, {{"y", 1.0f}, {"x", 1.0f}, {"time", kGrowTime}});
-
-    ++q.numBobbles;
-    if (q.numBobbles == kNumberBubbles) twentiethBubbleEnd(q);
-    return true;
+    return blowBubble(q, false);
 }
 
 bool BubbleGame::blowEffectBubble(Question& q) {
+    return blowBubble(q, true);
+}
+
+bool BubbleGame::blowBubble(Question& q, bool effect) {
     const std::string name(variant_.className);
-    const int j = q.numBobblesFx;
-    if (j < 0 || j >= static_cast<int>(kSlots)) {
-        engine::Log::write(name + ": effect bubble table full");
+    int& count = effect ? q.numBobblesFx : q.numBobbles;
+    const int i = count;
+    if (i < 0 || i >= static_cast<int>(kSlots)) {
+        engine::Log::write(name + (effect ? ": effect" : ": number") + " bubble table full");
         return false;
     }
     engine::GameObject* machine = q.musicBox.get();
     engine::GameObject* bubble =
         engine::world().instantiate(bobblePrefabs, machine->transform().position());
     if (!bubble) return false;
-    q.bobblesFx[static_cast<std::size_t>(j)] = bubble->ref();
-    // Made from the number bubbles' template, but only for the eye: a press goes through it to
-    // the number bubble beneath, or to nothing.
-    if (auto* collider = bubble->getComponent<engine::CircleCollider2D>()) {
-        collider->setEnabled(false);
+    (effect ? q.bobblesFx : q.bobbles)[static_cast<std::size_t>(i)] = bubble->ref();
+    const int ticket = ticketOf(q.serial, i);
+
+    shell::NewTouch* touch = nullptr;
+    if (effect) {
+        // Made from the number bubbles' template, but only for the eye: a press goes through it
+        // to the number bubble beneath, or to nothing.
+        if (auto* collider = bubble->getComponent<engine::CircleCollider2D>()) {
+            collider->setEnabled(false);
+        }
+    } else {
+        bubble->transform().setLocalScale({0, 0, 1});
+        touch = &bubble->addComponent<shell::NewTouch>();
+        touch->currentGame = std::string(variant_.tapKey);
+        touch->numberBtn = ticket;
     }
 
-    engine::TextLabel* label = firstLabel(*bubble);
+    engine::TextLabel* label = shell::labelOf(*bubble);
     if (!label) {
         engine::Log::write(name + ": the bubble template '" + bobblePrefabs +
                            "' has no text label");
         return false;
     }
-    label->setText("");
-    if (spriteList.size() > 1 && spriteList.at(1)) {
-        if (auto* sprite = bubble->getComponent<engine::SpriteRenderer>()) {
-            sprite->setSprite(spriteList.at(1));
+    if (effect) {
+        label->setText("");
+        if (spriteList.size() > 1 && spriteList.at(1)) {
+            if (auto* sprite = bubble->getComponent<engine::SpriteRenderer>()) {
+                sprite->setSprite(spriteList.at(1));
+            }
         }
+        bubble->transform().setLocalScale({kEffectScale, kEffectScale, 0});
+    } else {
+        label->setColor(kNumberRed);
+        const int n = variant_.drawNumber(numberOne_);
+        touch->answerNumber = variant_.isBad(n, numberOne_) ? 1 : 0;
+        if (variant_.logsNumbers) engine::Log::write(std::to_string(n));
+        label->setText(std::to_string(n));
     }
-    bubble->transform().setLocalScale({kEffectScale, kEffectScale, 0});
     if (engine::GameObject* group = q.bobbleGroup.get()) {
         bubble->transform().setParent(&group->transform());
     }
 
-    launch(*bubble, quarvFxName_, ticketOf(q.serial, j), kEffectLaunchTime);
-    ++q.numBobblesFx;
+    if (effect) {
+        launch(*bubble, quarvFxName_, ticket, kEffectLaunchTime);
+    } else {
+        launch(*bubble, quarvName_, ticket, kNumberLaunchTime);
+        engine::Tween::scaleTo(*bubble, {{"y", 1.0f}, {"x", 1.0f}, {"time", kGrowTime}});
+    }
+    ++count;
+    if (!effect && count == kNumberBubbles) twentiethBubbleEnd(q);
     return true;
 }
 
@@ -452,7 +436,7 @@ void BubbleGame::showScore(Question& q) {
     engine::GameObject* popup = w.instantiate(bobbleScreen, kPopupPosition);
     if (!popup) return;
     bubblePopup_ = popup->ref();
-    if (engine::TextLabel* label = firstLabel(*popup)) {
+    if (engine::TextLabel* label = shell::labelOf(*popup)) {
         const int popped = numScore_ ? numScore_->correctAnswer : 0;
         label->setText("You popped " + std::to_string(popped) + " bubbles");
         label->setColor(engine::Color::black());
@@ -469,7 +453,7 @@ void BubbleGame::showScore(Question& q) {
         if (!button) return;
         playAgain_ = button->ref();
         button->addComponent<NumberScore>().currentGame = std::string(variant_.tapKey);
-        if (engine::TextLabel* label = firstLabel(*button)) {
+        if (engine::TextLabel* label = shell::labelOf(*button)) {
             label->setText("Play Again");
             label->setFontSize(2);
         } else {

@@ -188,8 +188,13 @@ class BubbleGame : public shell::QuestionGame {
     // A counter label under the question's parent, or empty when the template is unusable.
     engine::Ref<engine::GameObject> makeLabel(Question& q, engine::Vec3 position,
                                               const std::string& text);
+    // A stream of the current question: `blow` after each wait drawn from `waits`, until
+    // timerBool is off or a bubble cannot be blown.
+    engine::Routine stream(IntRange waits, bool (BubbleGame::*blow)(Question&));
     bool blowNumberBubble(Question& q);
     bool blowEffectBubble(Question& q);
+    // One bubble of either kind; false (with a log line where it is a fault) when none came.
+    bool blowBubble(Question& q, bool effect);
     // The first leg of a flight, and the drift that follows it.
     void launch(engine::GameObject& bubble, const std::string& onComplete, int ticket, float time);
     void drift(engine::GameObject& bubble, const std::string& onComplete, int ticket, float time);

@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "shell/AnswerSteps.h"
 #include "shell/AnswerVars.h"
 #include "shell/AudioFx.h"
 #include "shell/NewTouch.h"
@@ -51,9 +52,7 @@ constexpr float kAdPoints = 1.0f;
 // The choices are redrawn until they fit; far more redraws than any real case needs bound it.
 constexpr int kMaxRedraws = 1'000'000;
 
-engine::TextLabel* labelOf(engine::GameObject& object) {
-    return object.getComponentInChildren<engine::TextLabel>();
-}
+using shell::labelOf;
 
 void tint(engine::GameObject& tile, engine::Color color) {
     if (auto* sprite = tile.getComponent<engine::SpriteRenderer>()) sprite->setColor(color);
@@ -307,7 +306,7 @@ void EquationGame::spinCorrect() {
     if (!level) return;
     level->correctAnswer += 1;
 
-    rewardRightButton(*this, btn_, ranPlace_);
+    shell::rewardRightAnswer(*this, btn_, static_cast<std::size_t>(ranPlace_));
 
     shell::QuestionAnswerAudio::playPositiveAudio();
     shell::AudioFx::playCorrectAudio();

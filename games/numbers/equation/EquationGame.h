@@ -24,7 +24,6 @@
 #include <optional>
 #include <string>
 
-#include "games/numbers/AnswerButtons.h"
 #include "games/numbers/equation/EquationVariant.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -118,7 +117,7 @@ class EquationGame : public shell::QuestionGame {
     int ranPlace_ = 0;
     int ranMissing_ = 0;
 
-    AnswerButtons btn_;  // btn1 .. btn4
+    std::array<engine::Ref<engine::GameObject>, 4> btn_;  // btn1 .. btn4
     engine::Ref<engine::GameObject> obj1_;
     engine::Ref<engine::GameObject> obj2_;
     engine::Ref<engine::GameObject> symbol_;

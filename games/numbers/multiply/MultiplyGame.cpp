@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "shell/AnswerSteps.h"
 #include "shell/AnswerVars.h"
 #include "shell/NewTouch.h"
 #include "shell/QuestionAnswerAudio.h"
@@ -53,9 +54,7 @@ constexpr float kAdPoints = 1.0f;
 // Far more redraws than the choices ever need.
 constexpr int kMaxRedraws = 100'000;
 
-engine::TextLabel* labelOf(engine::GameObject& object) {
-    return object.getComponentInChildren<engine::TextLabel>();
-}
+using shell::labelOf;
 
 }  // namespace
 
@@ -224,7 +223,7 @@ bool MultiplyGame::layOutGroups(engine::GameObject& group) {
 }
 
 void MultiplyGame::spinCorrect() {
-    rewardRightButton(*this, btn_, ranPlace_);
+    shell::rewardRightAnswer(*this, btn_, static_cast<std::size_t>(ranPlace_));
     shell::QuestionAnswerAudio::playPositiveAudio();
     mascotYes();
     if (engine::GameObject* product = AnswerObj_.get()) {

@@ -16,7 +16,6 @@
 #include <array>
 #include <string>
 
-#include "games/numbers/AnswerButtons.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/render/SpriteList.h"
@@ -66,7 +65,7 @@ class MultiplyGame : public shell::QuestionGame {
     engine::Ref<engine::GameObject> AnswerObj_;
     engine::Ref<engine::GameObject> leftObj_;
     engine::Ref<engine::GameObject> rightObj_;
-    AnswerButtons btn_;  // btn1 .. btn4
+    std::array<engine::Ref<engine::GameObject>, 4> btn_;  // btn1 .. btn4
     engine::Ref<engine::GameObject> btnGroup_;
     engine::Ref<engine::GameObject> objGroup_;
     int lowNum_ = 1;

@@ -210,6 +210,42 @@ TEST_F(ParentLockTest, ClosingHidingAndOddPayloadsSendNoAnswer) {
     EXPECT_TRUE(tw.messages("OnGoToLink").empty());
 }
 
+// A parent at a keyboard: the gate opened from the settings screen takes the typed year at once,
+// and Return does what the confirm button does.
+using ParentGateKeysTest = MenuWorld;
+
+TEST_F(ParentGateKeysTest, GateTakesTypingAtOnceAndReturnConfirms) {
+    engine::Config::set("links.privacy", "https://maker.test/privacy");
+    engine::Config::set("gate.oldestYear", "1920");
+    engine::Config::set("gate.validYear", "2006");
+    ASSERT_TRUE(load("SettingScreen"));
+    tw.step();
+    engine::GameObject* panel =
+        tw.find("ParentGate")->getComponent<shell::ParentLock>()->popUpPanel.get();
+    ASSERT_NE(panel, nullptr);
+
+    for (const char* year : {"2015", "1990"}) {
+        SCOPED_TRACE(year);
+        tapObject("Button-privacy");
+        ASSERT_TRUE(panel->activeSelf());
+        tw.step(3);
+        engine::UiInputField::typeText(year);
+        EXPECT_EQ(tw.find("YearInput")->getComponent<engine::UiInputField>()->text(), year);
+        engine::UiInputField::submit();
+        tw.stepSeconds(1.0);
+        EXPECT_FALSE(panel->activeSelf());
+    }
+    // The refused year shook the panel and opened nothing; the accepted one opened the link.
+    EXPECT_EQ(tw.log().count("Year Entered Wrong"), 1);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links.front(), "https://maker.test/privacy");
+
+    // With the panel hidden, typing and Return reach no entry and open nothing.
+    engine::UiInputField::typeText("1990");
+    engine::UiInputField::submit();
+    EXPECT_EQ(links.size(), 1u);
+}
+
 TEST(ParentLockYears, DefaultRangeLetsOnlyAdultsPass) {
     const int oldest = shell::ParentLock::configuredOldestYear();
     const int valid = shell::ParentLock::configuredValidYear();

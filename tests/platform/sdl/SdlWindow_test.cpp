@@ -1,0 +1,94 @@
+// The real window's keys and icon, on SDL's dummy video driver: Return (either key) confirms the
+// focused entry, F11 switches full screen, and a missing icon is logged without stopping the
+// window from opening.
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Resources.h"
+#include "platform/render/UiInputField.h"
+#include "tests/testkit/TempFolder.h"
+
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+  protected:
+    SdlWindowTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    ~SdlWindowTest() override {
+        engine::Resources::setAssetsFolder("");
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::unique_ptr<engine::SdlWindow> open(bool fullScreen = false) {
+        std::string error;
+        auto window = engine::SdlWindow::open("test", 320, 240, fullScreen, error);
+        EXPECT_NE(window, nullptr) << error;
+        return window;
+    }
+
+    static void press(SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlWindowTest, ReturnConfirmsTheFocusedEntryAndF11SwitchesFullScreen) {
+    auto window = open();
+    ASSERT_NE(window, nullptr);
+    engine::World world;
+    auto& field = world.createObject("entry").addComponent<engine::UiInputField>();
+    int submitted = 0;
+    field.onSubmit = [&submitted] { ++submitted; };
+
+    press(SDLK_RETURN);  // no focus yet
+    ASSERT_TRUE(window->pumpEvents());
+    EXPECT_EQ(submitted, 0);
+
+    field.focus();
+    for (SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_a}) press(key);
+    press(SDLK_RETURN, true);  // a held key's repeat
+    ASSERT_TRUE(window->pumpEvents());
+    EXPECT_EQ(submitted, 2);
+
+    EXPECT_FALSE(window->isFullScreen());
+    press(SDLK_F11);
+    window->pumpEvents();
+    EXPECT_TRUE(window->isFullScreen());
+    press(SDLK_F11, true);
+    window->pumpEvents();
+    EXPECT_TRUE(window->isFullScreen());
+    press(SDLK_F11);
+    window->pumpEvents();
+    EXPECT_FALSE(window->isFullScreen());
+}
+
+TEST_F(SdlWindowTest, OpensFullScreenWhenAskedAndWithoutItsIcon) {
+    {
+        engine::LogCapture log;
+        auto window = open(true);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isFullScreen());
+        EXPECT_FALSE(log.contains("window: icon")) << "the built icon is found";
+    }
+    testkit::TempFolder empty;
+    engine::Resources::setAssetsFolder(empty.withSlash());
+    engine::LogCapture log;
+    auto window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_TRUE(log.contains("window: icon missing: " + empty.withSlash() +
+                             "pictures/mascot/mascot-icon.png"));
+}
+
+}  // namespace
