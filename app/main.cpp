@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/web/HttpClient.h"
 #include "platform/web/HttpPumpSystem.h"
 #include "platform/web/LinkOpener.h"
 #include "scenes/Scenes.h"
@@ -176,6 +177,11 @@ int main(int argc, char** argv) {
     engine::Preferences::open(engine::DataFolder::path());
 
     engine::World world;
+    // Every way out of main lets go of the web client first and waits for a libcurl load still
+    // running on its thread; the world's requests go after it, with nothing left to free.
+    struct HttpShutdown {
+        ~HttpShutdown() { engine::HttpClient::shutdown(); }
+    } httpShutdown;
     if (options->seed) {
         // A seeded run is repeatable: reseeding reads a tick count that follows the game clock.
         const unsigned seed = *options->seed;

@@ -145,4 +145,39 @@ TEST_F(StrictStartTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     expectRefused(run({"--seconds", "0", "--screenshot", "/dev/full"}), 1, "/dev/full");
 }
 
+// The web library loads on a thread of its own from the second frame with a request; a run
+// that ends at any moment of that load leaves cleanly. Many short runs, eight at a time, each
+// on a data folder of its own, end at different moments of it.
+TEST_F(StrictStartTest, LeavesCleanlyWhileTheWebLibraryLoads) {
+    const std::vector<std::string> seconds = {"0.05", "0.1", "0.3", "1", "3", "6", "12", "30"};
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<pid_t> running;
+        for (std::size_t i = 0; i < seconds.size(); ++i) {
+            const std::string data = (dir_ / ("data" + std::to_string(i))).string();
+            std::vector<std::string> args = {LG_BINARY_DIR "/learning-game", "--headless",
+                                             "--seconds", seconds[i], "--data-dir", data};
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+            pid_t pid = 0;
+            ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+            posix_spawn_file_actions_destroy(&actions);
+            running.push_back(pid);
+        }
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            int status = 0;
+            ASSERT_EQ(waitpid(running[i], &status, 0), running[i]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "--seconds " << seconds[i] << " ended with "
+                << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                        : "status " + std::to_string(WEXITSTATUS(status)));
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/HttpClient.h"
 #include "tests/testkit/LocalHttpServer.h"
 
@@ -154,6 +155,31 @@ TEST(HttpRequestTest, WaitIsReadyOnceDoneOrGone) {
     dropped.reset();  // the wait does not keep it alive
     EXPECT_EQ(HttpClient::activeCount(), 0);
     EXPECT_TRUE(waitDropped.ready());
+}
+
+// The process may end right after shutdown(): by then no libcurl load runs on its thread, the
+// requests still running have ended, and a request sent later works as before.
+TEST(HttpClientShutdownTest, WaitsForTheLoadAndLeavesNothingRunning) {
+    LocalHttpServer server;
+    HttpRoute slow = HttpRoute::ok("late");
+    slow.delay = 5000ms;
+    server.route("/slow", slow);
+    server.route("/a", HttpRoute::ok("a"));
+    auto request = HttpRequest::create(server.url("/slow"));
+    request->send();
+    HttpClient::pump();
+    HttpClient::pump();  // starts loading libcurl, unless an earlier test of this process did
+    HttpClient::shutdown();
+    EXPECT_TRUE(CurlLibrary::ready() != nullptr || !CurlLibrary::failure().empty())
+        << "shutdown() returned while libcurl was still loading";
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(HttpClient::activeCount(), 0);
+
+    auto later = HttpRequest::create(server.url("/a"));
+    later->send();
+    ASSERT_TRUE(pumpUntilDone(*later));
+    EXPECT_EQ(later->text(), "a");
 }
 
 enum class StopBy { Abort, ReleaseLastHandle };
