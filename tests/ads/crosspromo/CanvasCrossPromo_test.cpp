@@ -16,6 +16,7 @@
 #include "ads/crosspromo/CrossPromoPanel.h"
 #include "platform/core/Config.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiInputField.h"
@@ -346,6 +347,32 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
         EXPECT_EQ(server.http.hits(imagePath(k)), CanvasCrossPromo::kMaxAttempts) << k;
     }
     EXPECT_EQ(server.http.hits("/catalogue.json"), 1);
+}
+
+TEST_F(CanvasCrossPromoTest, ThePicturesStayWithinTheirBudgetAndThePanelShowsWhatFits) {
+    // Three legal pictures of the largest size: two fit the budget beside the small ones.
+    const std::string large = png(CanvasCrossPromo::kMaxImageSide, CanvasCrossPromo::kMaxImageSide);
+    const int largeSlots[] = {0, 5, 30};
+    for (int s : largeSlots) server.http.route(imagePath(s + 1), HttpRoute::ok(large, "image/png"));
+    const std::string leftOut = "left out: the panel's pictures would take more than 16 MiB";
+
+    for (int start = 0; start < 2; ++start) {  // downloaded, then from the cache
+        SCOPED_TRACE(start == 0 ? "downloaded" : "cached");
+        const engine::LogCapture log;
+        CanvasCrossPromo& promo = startAndWaitReady();
+        settle();
+        EXPECT_EQ(promo.pictureCount(), CrossPromoCatalogue::kSlotCount - 1);
+        EXPECT_LE(promo.pictureBytes(), CanvasCrossPromo::kPictureBudgetBytes);
+        int missing = 0;
+        for (int s : largeSlots) missing += promo.picture(s) == nullptr ? 1 : 0;
+        EXPECT_EQ(missing, 1);
+        EXPECT_EQ(log.count(leftOut), 1);
+        EXPECT_TRUE(buttonShown());
+        promo.startShowing();
+        tw.step();
+        EXPECT_TRUE(promo.showing());
+        EXPECT_EQ(server.imageHits(), CrossPromoCatalogue::kSlotCount);  // each fetched once
+    }
 }
 
 TEST_F(CanvasCrossPromoTest, ADamagedCachedPictureIsDownloadedAgain) {
