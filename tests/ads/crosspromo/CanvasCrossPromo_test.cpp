@@ -50,6 +50,24 @@ std::string png(int width, int height) {
     return engine::PngEncoder::encode(image, error).value();
 }
 
+// A picture of noise, which compresses hardly at all: its PNG file is about as large as its
+// pixels.
+std::string noisyPng(int width, int height) {
+    engine::RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width * height) * 4);
+    std::uint32_t x = 2463534242u;
+    for (std::uint8_t& byte : image.rgba) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x);
+    }
+    std::string error;
+    return engine::PngEncoder::encode(image, error).value();
+}
+
 std::string imagePath(int k) {
     return "/img/" + std::to_string(k) + ".png";
 }
@@ -303,8 +321,8 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
     server.entries["image3CloseButton"] = "\"" + std::string(2000, 'x') + "\"";
     server.entries["image8GameBg"] = "\"sub/dir\\\\name\"";
     server.serve();
-    // Not a picture, a header claiming a huge one, a real one beyond the cap, a body beyond the
-    // size cap.
+    // Not a picture, a header claiming a huge one, a real one beyond the side cap, a real one
+    // beyond the size cap.
     server.http.route(imagePath(4), HttpRoute::ok("<html>not a picture</html>", "image/png"));
     server.http.route(
         imagePath(5),
@@ -314,7 +332,12 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
                           std::string(64, '\0'),
                       "image/png"));
     server.http.route(imagePath(6), HttpRoute::ok(png(CanvasCrossPromo::kMaxImageSide + 1, 2)));
-    server.http.route(imagePath(7), HttpRoute::large(CanvasCrossPromo::kMaxImageBytes + 1));
+    const std::string overSize = noisyPng(800, 800);
+    ASSERT_GT(overSize.size(), CanvasCrossPromo::kMaxImageBytes);
+    ASSERT_TRUE(engine::ImageDecoder::decode(overSize, CanvasCrossPromo::kMaxImageSide,
+                                             CanvasCrossPromo::kMaxImageSide)
+                    .ok());
+    server.http.route(imagePath(7), HttpRoute::ok(overSize, "image/png"));
 
     CanvasCrossPromo& promo = startScene();
     settle();
@@ -413,6 +436,12 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     EXPECT_TRUE(opened.empty());
     answerGate(std::to_string(lock->validYear + 1));
     EXPECT_TRUE(opened.empty());
+    // While a web link waits for the gate, an "OnGoToLink" that does not come from the gate
+    // opens nothing.
+    engine::GameObject& stranger = tw.create("Stranger");
+    engine::MessageDispatcher::get().send("OnGoToLink", 0, &stranger);
+    engine::MessageDispatcher::get().send("OnGoToLink", 0);
+    EXPECT_TRUE(opened.empty());
 
     tw.tap(*tw.find("Tile0"));
     answerGate(std::to_string(lock->validYear));
@@ -429,11 +458,6 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     EXPECT_TRUE(tw.messages("PARENTGATE").empty());
     EXPECT_EQ(opened.size(), 2u);
 
-    // An "OnGoToLink" that does not come from the gate opens nothing.
-    engine::GameObject& stranger = tw.create("Stranger");
-    engine::MessageDispatcher::get().send("OnGoToLink", 0, &stranger);
-    engine::MessageDispatcher::get().send("OnGoToLink", 0);
-    EXPECT_EQ(opened.size(), 2u);
 
     // The close button hides the panel.
     tw.tap(*tw.find("CloseButton"));

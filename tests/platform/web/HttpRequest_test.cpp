@@ -62,6 +62,12 @@ class HttpOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {
         server.route("/slow", slow);
         server.route("/big", HttpRoute::large(100000));
         server.route("/exact", HttpRoute::large(1000));
+        // Without a length only the client's own count of the body can stop it.
+        for (std::size_t bytes : {100000u, 1000u}) {
+            HttpRoute unsized = HttpRoute::large(bytes);
+            unsized.sendLength = false;
+            server.route("/unsized" + std::to_string(bytes), unsized);
+        }
     }
     LocalHttpServer server;
 };
@@ -106,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"bodyOverCap", "/big", 0, 1000, 200, false, "Response body exceeds 1000 bytes",
                     ""},
         OutcomeCase{"bodyAtCap", "/exact", 0, 1000, 200, true, "", kExactBody.c_str()},
+        OutcomeCase{"unsizedBodyOverCap", "/unsized100000", 0, 1000, 200, false,
+                    "Response body exceeds 1000 bytes", ""},
+        OutcomeCase{"unsizedBodyAtCap", "/unsized1000", 0, 1000, 200, true, "",
+                    kExactBody.c_str()},
         OutcomeCase{"redirectToFile", "/toFile", 0, 0, 302, false, "~not supported", ""},
         OutcomeCase{"redirectToFtp", "/toFtp", 0, 0, 302, false, "~not supported", ""},
         OutcomeCase{"endlessRedirects", "/loop", 0, 0, 302, false, "~redirects", ""},
