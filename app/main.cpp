@@ -190,11 +190,15 @@ int main(int argc, char** argv) {
     engine::Preferences::open(dataFolder);
 
     engine::World world;
-    // Every way out of main lets go of the web client first and waits for a libcurl load still
-    // running on its thread; the world's requests go after it, with nothing left to free.
-    struct HttpShutdown {
-        ~HttpShutdown() { engine::HttpClient::shutdown(); }
-    } httpShutdown;
+    // Every way out of main, an early one too, lets go of the web client and waits for a
+    // libcurl load still running on its thread (the world's requests go after it, with nothing
+    // left to free), and closes the fonts once the window has gone.
+    struct Shutdown {
+        ~Shutdown() {
+            engine::HttpClient::shutdown();
+            engine::TtfFonts::shutdown();
+        }
+    } shutdown;
     if (options->seed) {
         // A seeded run is repeatable: reseeding reads a tick count that follows the game clock.
         const unsigned seed = *options->seed;
