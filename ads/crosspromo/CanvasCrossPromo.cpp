@@ -373,10 +373,9 @@ engine::SpritePtr CanvasCrossPromo::picture(int slot) const {
 }
 
 int CanvasCrossPromo::settledCount() const {
-    return pictureCount() + static_cast<int>(std::count(leftOut_.begin(),
-                                                        leftOut_.begin() +
-                                                            CrossPromoCatalogue::kSlotCount,
-                                                        true));
+    return pictureCount() +
+           static_cast<int>(std::count(leftOut_.begin(),
+                                       leftOut_.begin() + CrossPromoCatalogue::kSlotCount, true));
 }
 
 int CanvasCrossPromo::pictureCount() const {

@@ -458,7 +458,6 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     EXPECT_TRUE(tw.messages("PARENTGATE").empty());
     EXPECT_EQ(opened.size(), 2u);
 
-
     // The close button hides the panel.
     tw.tap(*tw.find("CloseButton"));
     EXPECT_EQ(tw.find("CrossPromoPanel"), nullptr);

@@ -100,9 +100,9 @@ TEST_F(DataFolderTest, ClearsTheTemporariesOfSavesCutShortAndNothingElse) {
     fs::create_symlink(target, root_ + "/link.tmp");
     fs::create_symlink(root_ + "/nowhere", root_ + "/dangling.tmp");
     // Kept: other names, and a folder with a temporary's name along with what it holds.
-    const std::set<std::string> kept = {"preferences.json", "x.tmp-12345", "x.tmp-1234567",
-                                        "tmp",              "a.tmpx",      "a.tmp-abcdef.png",
-                                        "folder.tmp"};
+    const std::set<std::string> kept = {
+        "preferences.json", "x.tmp-12345",      "x.tmp-1234567", "tmp",
+        "a.tmpx",           "a.tmp-abcdef.png", "folder.tmp"};
     for (const std::string& name : kept) {
         if (name != "folder.tmp") file(name);
     }
