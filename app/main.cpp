@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/web/HttpClient.h"
 #include "platform/web/HttpPumpSystem.h"
 #include "platform/web/LinkOpener.h"
 #include "scenes/Scenes.h"
@@ -173,9 +174,31 @@ int main(int argc, char** argv) {
     if (!engine::TtfFonts::check(error)) return fail(1, error);
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
-    engine::Preferences::open(engine::DataFolder::path());
+    const std::string dataFolder = engine::DataFolder::path();
+    // One game per data folder: a second one would lose the first one's saves. A folder that
+    // cannot be locked at all (read-only, say) is logged and played without the lock.
+    switch (engine::DataFolder::lock(dataFolder, error)) {
+        case engine::DataFolder::LockResult::Locked:
+            engine::DataFolder::clearTemporaries(dataFolder);
+            break;
+        case engine::DataFolder::LockResult::InUse:
+            return fail(1, "the data folder " + dataFolder + " is in use by another game");
+        case engine::DataFolder::LockResult::Failed:
+            engine::Log::write("data folder not locked: " + error);
+            break;
+    }
+    engine::Preferences::open(dataFolder);
 
     engine::World world;
+    // Every way out of main, an early one too, lets go of the web client and waits for a
+    // libcurl load still running on its thread (the world's requests go after it, with nothing
+    // left to free), and closes the fonts once the window has gone.
+    struct Shutdown {
+        ~Shutdown() {
+            engine::HttpClient::shutdown();
+            engine::TtfFonts::shutdown();
+        }
+    } shutdown;
     if (options->seed) {
         // A seeded run is repeatable: reseeding reads a tick count that follows the game clock.
         const unsigned seed = *options->seed;

@@ -106,6 +106,8 @@ void CanvasCrossPromo::start() {
     if (engine::GameObject* panel = CrossPromoCanvas.get()) panel->setActive(false);
     UIObj_.fill(nullptr);
     AppName_.fill({});
+    leftOut_.fill(false);
+    pictureBytes_ = 0;
     if (engine::GameObject* button = btnReady.get()) button->setActive(false);
     IsReady = false;
     saveImage_ = engine::DataFolder::path();
@@ -186,18 +188,34 @@ void CanvasCrossPromo::OnDoneDownloadJson() {
     }
 }
 
-engine::SpritePtr CanvasCrossPromo::loadCachedPicture(const std::string& path, int slot) const {
+std::optional<engine::RgbaImage> CanvasCrossPromo::loadCachedPicture(
+    const std::string& path) const {
     const std::optional<std::string> bytes = readFile(path, kMaxImageBytes);
-    if (!bytes) return nullptr;
+    if (!bytes) return std::nullopt;
     engine::ImageDecodeResult decoded =
         engine::ImageDecoder::decode(*bytes, kMaxImageSide, kMaxImageSide);
     if (!decoded.ok()) {
         engine::Log::write("CanvasCrossPromo: cached picture " + path + " unusable (" +
                            decoded.error + "); downloading it again");
-        return nullptr;
+        return std::nullopt;
     }
-    return engine::Sprite::fromImage(std::string(CrossPromoCatalogue::slotNameKey(slot)),
-                                     std::move(*decoded.image));
+    return std::move(*decoded.image);
+}
+
+void CanvasCrossPromo::keepPicture(int slot, engine::RgbaImage image) {
+    const auto index = static_cast<std::size_t>(slot);
+    const std::size_t bytes = image.rgba.size();
+    if (bytes > kPictureBudgetBytes - pictureBytes_) {
+        leftOut_.at(index) = true;
+        engine::Log::write("CanvasCrossPromo: picture " + AppName_.at(index) + " (" +
+                           std::to_string(image.width) + " x " + std::to_string(image.height) +
+                           ") left out: the panel's pictures would take more than " +
+                           std::to_string(kPictureBudgetBytes / (1024 * 1024)) + " MiB");
+        return;
+    }
+    pictureBytes_ += bytes;
+    UIObj_.at(index) = engine::Sprite::fromImage(
+        std::string(CrossPromoCatalogue::slotNameKey(slot)), std::move(image));
 }
 
 engine::Routine CanvasCrossPromo::btn(int num, int numUI) {
@@ -207,8 +225,8 @@ engine::Routine CanvasCrossPromo::btn(int num, int numUI) {
     AppName_.at(static_cast<std::size_t>(num)) = *name;
     const std::string path =
         saveImage_ + CrossPromoCatalogue::cacheFileName(AppID, *name, jsonVersion_);
-    if (engine::SpritePtr cached = loadCachedPicture(path, num)) {
-        UIObj_.at(static_cast<std::size_t>(num)) = std::move(cached);
+    if (std::optional<engine::RgbaImage> cached = loadCachedPicture(path)) {
+        keepPicture(num, std::move(*cached));
         co_return;
     }
     const std::optional<std::string> address = itemData_->downloadUrl(AppID, numUI - 1);
@@ -229,8 +247,7 @@ engine::Routine CanvasCrossPromo::btn(int num, int numUI) {
                 } else {
                     engine::Log::write("CanvasCrossPromo: cannot cache " + path + ": " + error);
                 }
-                UIObj_.at(static_cast<std::size_t>(num)) = engine::Sprite::fromImage(
-                    std::string(CrossPromoCatalogue::slotNameKey(num)), std::move(*decoded.image));
+                keepPicture(num, std::move(*decoded.image));
                 co_return;
             }
             why = decoded.error;
@@ -242,7 +259,7 @@ engine::Routine CanvasCrossPromo::btn(int num, int numUI) {
 
 void CanvasCrossPromo::update() {
     if (IsReady && !showing_ && showBtn) fill();
-    if (!IsReady && pictureCount() == CrossPromoCatalogue::kSlotCount) {
+    if (!IsReady && settledCount() == CrossPromoCatalogue::kSlotCount) {
         showing_ = false;
         IsReady = true;
         if (OnGplay && canBtnShow) {
@@ -353,6 +370,12 @@ std::optional<std::string> CanvasCrossPromo::getItem(std::string_view name,
 engine::SpritePtr CanvasCrossPromo::picture(int slot) const {
     if (slot < 0 || slot >= CrossPromoCatalogue::kSlotCount) return nullptr;
     return UIObj_.at(static_cast<std::size_t>(slot));
+}
+
+int CanvasCrossPromo::settledCount() const {
+    return pictureCount() +
+           static_cast<int>(std::count(leftOut_.begin(),
+                                       leftOut_.begin() + CrossPromoCatalogue::kSlotCount, true));
 }
 
 int CanvasCrossPromo::pictureCount() const {

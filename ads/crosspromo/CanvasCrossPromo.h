@@ -6,9 +6,9 @@
 // than the preference "jsonversion" rewrites "crosspromo.json" and the preference. The catalogue
 // in use is then read from that file, and each image slot loads its picture from its cache file
 // (AppID_name_vVERSION.png) or downloads it and caches it as PNG. Once all 31 pictures are
-// present the panel is ready, and `btnReady` is shown when the catalogue switches it on and
-// `OnGplay` allows it. Nothing is shown while the catalogue cannot be fetched, even with a
-// complete cache.
+// present (or left out of the picture budget, below) the panel is ready, and `btnReady` is
+// shown when the catalogue switches it on and `OnGplay` allows it. Nothing is shown while the
+// catalogue cannot be fetched, even with a complete cache.
 //
 // Failures never loop: a failed catalogue fetch and a failed picture are tried again after a
 // growing delay, a bounded number of times; a failed picture retries only its own slot. A
@@ -50,6 +50,11 @@ class CanvasCrossPromo : public engine::Component {
     // with some room, a few hundred kilobytes as a file.
     static constexpr std::size_t kMaxImageBytes = 2u * 1024u * 1024u;
     static constexpr int kMaxImageSide = 1280;
+    // The decoded pictures of one panel together stay within this budget (a 1280 x 1280
+    // picture alone takes 6.25 MiB; the panel's own pictures take far less). A picture past it
+    // is left out of its slot, logged once and still cached; the panel offers itself with the
+    // pictures that fit, a slot left out counting as loaded.
+    static constexpr std::size_t kPictureBudgetBytes = 16u * 1024u * 1024u;
     static constexpr float kTimeoutSeconds = 20.0f;
     // Retries: the first after kFirstRetrySeconds, each later one after twice the wait before,
     // at most kMaxRetrySeconds; after kMaxAttempts tries the load gives up until the scene
@@ -79,9 +84,11 @@ class CanvasCrossPromo : public engine::Component {
     // catalogue is in use, when the member has no entries, or when it has no such entry.
     std::optional<std::string> getItem(std::string_view name, std::string_view type) const;
 
-    // A slot's picture (0..30); null until loaded.
+    // A slot's picture (0..30); null until loaded, and for a picture left out of the budget.
     engine::SpritePtr picture(int slot) const;
     int pictureCount() const;
+    // The bytes the pictures kept take decoded.
+    std::size_t pictureBytes() const { return pictureBytes_; }
 
     // Scene values.
     std::string url;
@@ -118,12 +125,17 @@ class CanvasCrossPromo : public engine::Component {
     bool useCatalogue(std::string text);
     void fill();
     engine::UiImage* elementFor(int slot) const;
-    engine::SpritePtr loadCachedPicture(const std::string& path, int slot) const;
+    std::optional<engine::RgbaImage> loadCachedPicture(const std::string& path) const;
+    // Puts a decoded picture in its slot if it fits the budget; else leaves the slot out.
+    void keepPicture(int slot, engine::RgbaImage image);
+    int settledCount() const;
 
     std::string JsonString_;
     std::optional<CrossPromoCatalogue> itemData_;
     std::array<engine::SpritePtr, CrossPromoCatalogue::kSlotCount + 1> UIObj_;
     std::array<std::string, CrossPromoCatalogue::kSlotCount + 1> AppName_;
+    std::array<bool, CrossPromoCatalogue::kSlotCount + 1> leftOut_{};
+    std::size_t pictureBytes_ = 0;
     bool showing_ = false;
     std::string jsonVersion_;
     std::string saveImage_;

@@ -1,11 +1,18 @@
 #include "platform/storage/DataFolder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
@@ -29,6 +36,16 @@ std::string homeFolder() {
         return pw->pw_dir;
     }
     return ".";
+}
+
+// A name a save's temporary or an older kind of temporary has.
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view kOld = ".tmp";
+    constexpr std::string_view kSave = ".tmp-";
+    constexpr std::size_t kSuffix = 6;  // the random part of a save's temporary
+    if (name.ends_with(kOld)) return true;
+    return name.size() >= kSave.size() + kSuffix &&
+           name.substr(name.size() - kSuffix - kSave.size(), kSave.size()) == kSave;
 }
 
 }  // namespace
@@ -55,6 +72,54 @@ std::string DataFolder::path() {
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::write("data folder " + folder + " cannot be created: " + ec.message());
     return folder;
+}
+
+DataFolder::LockResult DataFolder::lock(const std::string& folder, std::string& error) {
+    const std::string file = withSeparator(folder) + kLockFile;
+    // Kept open (and locked) until the process ends; the descriptor is never closed.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot open " + file + ": " + std::strerror(errno);
+        return LockResult::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK) return LockResult::InUse;
+        error = "cannot lock " + file + ": " + std::strerror(why);
+        return LockResult::Failed;
+    }
+    return LockResult::Locked;
+}
+
+int DataFolder::clearTemporaries(const std::string& folder) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (dir == nullptr) {
+        ::close(dirFd);
+        return 0;
+    }
+    // The names first: the folder is not changed while it is being read.
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isTemporaryName(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+        // unlinkat removes a link itself, never what it points at.
+        if (::unlinkat(dirFd, name.c_str(), 0) == 0) {
+            ++removed;
+            Log::write("data folder: removed " + name + ", left by a save cut short");
+        } else {
+            Log::write("data folder: cannot remove " + name + ": " + std::strerror(errno));
+        }
+    }
+    ::closedir(dir);  // closes dirFd too
+    return removed;
 }
 
 }  // namespace engine

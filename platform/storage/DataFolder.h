@@ -21,6 +21,20 @@ class DataFolder {
 
     // The default folder, with a trailing '/', without creating it.
     static std::string defaultPath();
+
+    // One game per data folder: an advisory lock (flock) on the file kLockFile in `folder`,
+    // held until the process ends. The file is opened without following a link and is not
+    // passed on to programs the game starts. InUse: another process holds the lock; Failed:
+    // the file cannot be opened or locked (`error` says why). Called once per process.
+    enum class LockResult { Locked, InUse, Failed };
+    static constexpr const char* kLockFile = "game.lock";
+    static LockResult lock(const std::string& folder, std::string& error);
+
+    // Removes what interrupted saves left in `folder`: every regular file or symbolic link
+    // whose name matches "*.tmp-??????" (a save's temporary) or ends in ".tmp", never following
+    // a link and never descending into a folder. Call it while holding the lock, before
+    // anything reads the folder. Returns how many were removed; each is logged.
+    static int clearTemporaries(const std::string& folder);
 };
 
 }  // namespace engine

@@ -91,4 +91,10 @@ std::string CurlLibrary::failure() {
     return state().result.failure;
 }
 
+void CurlLibrary::waitForLoading() {
+    State& s = state();
+    // Waiting on the future of std::async joins its thread.
+    if (s.loading.valid()) s.loading.wait();
+}
+
 }  // namespace engine

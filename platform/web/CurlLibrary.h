@@ -3,6 +3,11 @@
 // costs several milliseconds before main() and several MiB of memory), and a run that never goes
 // online never loads it. The HTTP client starts the loading, on a thread of its own so that no
 // frame is held up, once a request waits for it, and polls ready() from then on.
+//
+// The process must not end while that thread is inside libcurl's initialisation: the exit
+// handlers that TLS library registers from there would tear down its locks under the thread's
+// feet. Whoever ends the process (the game's main, the test main) calls waitForLoading() first.
+// The library is never unloaded and never globally cleaned up.
 #include <curl/curl.h>
 
 #include <string>
@@ -37,6 +42,9 @@ class CurlLibrary {
     static const CurlApi* ready();
     // Why loading failed; empty while it has not (yet).
     static std::string failure();
+    // Returns once no loading is under way: at once when it never started or has ended, else
+    // when the loader thread has finished (and been joined).
+    static void waitForLoading();
 };
 
 }  // namespace engine

@@ -12,6 +12,13 @@ class HttpClient {
 
     // Requests sent and not yet done (tests; the frame loop may skip pumping when it is 0).
     static int activeCount();
+
+    // Called once before the process ends (by main, also on an early return, and by the test
+    // main): lets go of every transfer still running and of the multi handle while libcurl's
+    // TLS library is intact (its own exit handlers tear it down), and waits for a libcurl load
+    // still under way. Requests destroyed later let go of nothing more; a request sent later
+    // starts the client afresh.
+    static void shutdown();
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ struct ClientState {
     int pumpsWaiting = 0;  // pumps with a request while libcurl was not there
     bool failureLogged = false;
 
+    void releaseAll();
     ~ClientState();
 };
 
@@ -109,14 +110,20 @@ std::string bodyCapText(std::size_t cap) {
 
 }  // namespace
 
-ClientState::~ClientState() {
-    for (HttpRequest::Transfer* t : active) {
-        if (t->easy != nullptr) api->multiRemoveHandle(multi, t->easy);
-        t->inClient = false;
-        t->release();
-    }
-    active.clear();
+// Runs from HttpClient::shutdown(); the destructor is the backstop for a process that ends
+// without it.
+void ClientState::releaseAll() {
+    const std::vector<HttpRequest::Transfer*> running = active;
+    for (HttpRequest::Transfer* t : running) t->fail("Request aborted");
     if (multi != nullptr) api->multiCleanup(multi);
+    multi = nullptr;
+    // A request sent later starts the client afresh.
+    api = nullptr;
+    pumpsWaiting = 0;
+}
+
+ClientState::~ClientState() {
+    releaseAll();
 }
 
 HttpRequest::Transfer::~Transfer() {
@@ -354,6 +361,11 @@ void HttpClient::pump() {
 
 int HttpClient::activeCount() {
     return static_cast<int>(client().active.size());
+}
+
+void HttpClient::shutdown() {
+    client().releaseAll();
+    CurlLibrary::waitForLoading();
 }
 
 }  // namespace engine

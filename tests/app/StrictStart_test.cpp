@@ -3,13 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +182,90 @@ TEST_F(StrictStartTest, RefusesABadCommandLineOrConfiguration) {
 
 TEST_F(StrictStartTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     expectRefused(run({"--seconds", "0", "--screenshot", "/dev/full"}), 1, "/dev/full");
+}
+
+// Starts the game with `args` (the binary is added), its output thrown away; -1 when it cannot
+// start.
+pid_t spawnQuiet(std::vector<std::string> args) {
+    args.insert(args.begin(), LG_BINARY_DIR "/learning-game");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : -1;
+}
+
+// Whether some process holds a flock on the file with inode `inode`, as /proc/locks lists it.
+bool flockHeld(ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    const std::string ending = ":" + std::to_string(inode);
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("FLOCK") == std::string::npos) continue;
+        std::istringstream fields(line);
+        for (std::string field; fields >> field;) {
+            if (field.ends_with(ending)) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StrictStartTest, ASecondGameOnTheSameDataFolderSaysSoAndTheFirstPlaysOn) {
+    const fs::path data = dir_ / "data";
+    const pid_t first = spawnQuiet({"--headless", "--data-dir", data.string()});
+    ASSERT_GT(first, 0);
+
+    // Until the first game holds its lock (bounded: it takes it before its first frame).
+    const fs::path lockFile = data / "game.lock";
+    bool locked = false;
+    for (int i = 0; i < 2000 && !locked; ++i) {
+        struct stat st {};
+        locked = ::stat(lockFile.c_str(), &st) == 0 && flockHeld(st.st_ino);
+        if (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(locked);
+
+    expectRefused(run({"--seconds", "1"}), 1, "data folder " + data.string() + "/ is in use");
+
+    int status = 0;
+    EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first game stopped";
+    ::kill(first, SIGTERM);
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    // Once the first game has gone, the folder is free again.
+    EXPECT_EQ(run({"--seconds", "0.1"}).status, 0);
+}
+
+// The web library loads on a thread of its own from the second frame with a request; a run
+// that ends at any moment of that load leaves cleanly. Many short runs, eight at a time, each
+// on a data folder of its own, end at different moments of it.
+TEST_F(StrictStartTest, LeavesCleanlyWhileTheWebLibraryLoads) {
+    const std::vector<std::string> seconds = {"0.05", "0.1", "0.3", "1", "3", "6", "12", "30"};
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<pid_t> running;
+        for (std::size_t i = 0; i < seconds.size(); ++i) {
+            const std::string data = (dir_ / ("data" + std::to_string(i))).string();
+            const pid_t pid =
+                spawnQuiet({"--headless", "--seconds", seconds[i], "--data-dir", data});
+            ASSERT_GT(pid, 0);
+            running.push_back(pid);
+        }
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            int status = 0;
+            ASSERT_EQ(waitpid(running[i], &status, 0), running[i]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "--seconds " << seconds[i] << " ended with "
+                << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                        : "status " + std::to_string(WEXITSTATUS(status)));
+        }
+    }
 }
 
 }  // namespace

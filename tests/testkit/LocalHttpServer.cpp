@@ -213,7 +213,7 @@ void LocalHttpServer::serve(int fd) {
     std::string out =
         "HTTP/1.1 " + std::to_string(answer.status) + " " + reasonPhrase(answer.status) + "\r\n";
     for (const auto& [name, value] : answer.headers) out += name + ": " + value + "\r\n";
-    out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    if (answer.sendLength) out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += answer.body;
 

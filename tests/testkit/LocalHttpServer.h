@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests of network code. It listens on a free port from
 // construction to destruction, on threads of its own, and answers each GET from a table of
-// scripted routes: status, headers, body, redirect, a delay before answering. Every answer
+// scripted routes: status, headers, body (with or without its length), redirect, a delay before
+// answering. Every answer
 // closes its connection. Unknown paths get 404.
 //
 //   testkit::LocalHttpServer server;
@@ -24,6 +25,7 @@ struct HttpRoute {
     std::vector<std::pair<std::string, std::string>> headers;  // besides Content-Length
     std::string body;
     std::chrono::milliseconds delay{0};  // before the answer is written
+    bool sendLength = true;  // false: no Content-Length, the body ends with the connection
 
     static HttpRoute ok(std::string body, std::string contentType = "text/plain");
     static HttpRoute withStatus(int code, std::string body = "");

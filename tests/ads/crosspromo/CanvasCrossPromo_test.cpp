@@ -16,6 +16,7 @@
 #include "ads/crosspromo/CrossPromoPanel.h"
 #include "platform/core/Config.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiInputField.h"
@@ -45,6 +46,24 @@ std::string png(int width, int height) {
     image.width = width;
     image.height = height;
     image.rgba.assign(static_cast<std::size_t>(width * height) * 4, 180);
+    std::string error;
+    return engine::PngEncoder::encode(image, error).value();
+}
+
+// A picture of noise, which compresses hardly at all: its PNG file is about as large as its
+// pixels.
+std::string noisyPng(int width, int height) {
+    engine::RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width * height) * 4);
+    std::uint32_t x = 2463534242u;
+    for (std::uint8_t& byte : image.rgba) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x);
+    }
     std::string error;
     return engine::PngEncoder::encode(image, error).value();
 }
@@ -302,8 +321,8 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
     server.entries["image3CloseButton"] = "\"" + std::string(2000, 'x') + "\"";
     server.entries["image8GameBg"] = "\"sub/dir\\\\name\"";
     server.serve();
-    // Not a picture, a header claiming a huge one, a real one beyond the cap, a body beyond the
-    // size cap.
+    // Not a picture, a header claiming a huge one, a real one beyond the side cap, a real one
+    // beyond the size cap.
     server.http.route(imagePath(4), HttpRoute::ok("<html>not a picture</html>", "image/png"));
     server.http.route(
         imagePath(5),
@@ -313,7 +332,12 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
                           std::string(64, '\0'),
                       "image/png"));
     server.http.route(imagePath(6), HttpRoute::ok(png(CanvasCrossPromo::kMaxImageSide + 1, 2)));
-    server.http.route(imagePath(7), HttpRoute::large(CanvasCrossPromo::kMaxImageBytes + 1));
+    const std::string overSize = noisyPng(800, 800);
+    ASSERT_GT(overSize.size(), CanvasCrossPromo::kMaxImageBytes);
+    ASSERT_TRUE(engine::ImageDecoder::decode(overSize, CanvasCrossPromo::kMaxImageSide,
+                                             CanvasCrossPromo::kMaxImageSide)
+                    .ok());
+    server.http.route(imagePath(7), HttpRoute::ok(overSize, "image/png"));
 
     CanvasCrossPromo& promo = startScene();
     settle();
@@ -346,6 +370,32 @@ TEST_F(CanvasCrossPromoTest, AHostileCatalogueStaysInsideTheDataFolder) {
         EXPECT_EQ(server.http.hits(imagePath(k)), CanvasCrossPromo::kMaxAttempts) << k;
     }
     EXPECT_EQ(server.http.hits("/catalogue.json"), 1);
+}
+
+TEST_F(CanvasCrossPromoTest, ThePicturesStayWithinTheirBudgetAndThePanelShowsWhatFits) {
+    // Three legal pictures of the largest size: two fit the budget beside the small ones.
+    const std::string large = png(CanvasCrossPromo::kMaxImageSide, CanvasCrossPromo::kMaxImageSide);
+    const int largeSlots[] = {0, 5, 30};
+    for (int s : largeSlots) server.http.route(imagePath(s + 1), HttpRoute::ok(large, "image/png"));
+    const std::string leftOut = "left out: the panel's pictures would take more than 16 MiB";
+
+    for (int start = 0; start < 2; ++start) {  // downloaded, then from the cache
+        SCOPED_TRACE(start == 0 ? "downloaded" : "cached");
+        const engine::LogCapture log;
+        CanvasCrossPromo& promo = startAndWaitReady();
+        settle();
+        EXPECT_EQ(promo.pictureCount(), CrossPromoCatalogue::kSlotCount - 1);
+        EXPECT_LE(promo.pictureBytes(), CanvasCrossPromo::kPictureBudgetBytes);
+        int missing = 0;
+        for (int s : largeSlots) missing += promo.picture(s) == nullptr ? 1 : 0;
+        EXPECT_EQ(missing, 1);
+        EXPECT_EQ(log.count(leftOut), 1);
+        EXPECT_TRUE(buttonShown());
+        promo.startShowing();
+        tw.step();
+        EXPECT_TRUE(promo.showing());
+        EXPECT_EQ(server.imageHits(), CrossPromoCatalogue::kSlotCount);  // each fetched once
+    }
 }
 
 TEST_F(CanvasCrossPromoTest, ADamagedCachedPictureIsDownloadedAgain) {
@@ -386,6 +436,12 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     EXPECT_TRUE(opened.empty());
     answerGate(std::to_string(lock->validYear + 1));
     EXPECT_TRUE(opened.empty());
+    // While a web link waits for the gate, an "OnGoToLink" that does not come from the gate
+    // opens nothing.
+    engine::GameObject& stranger = tw.create("Stranger");
+    engine::MessageDispatcher::get().send("OnGoToLink", 0, &stranger);
+    engine::MessageDispatcher::get().send("OnGoToLink", 0);
+    EXPECT_TRUE(opened.empty());
 
     tw.tap(*tw.find("Tile0"));
     answerGate(std::to_string(lock->validYear));
@@ -400,12 +456,6 @@ TEST_F(CanvasCrossPromoTest, ATileOpensItsLinkOnlyAfterTheGate) {
     tw.clearMessages();
     for (const char* tile : {"Tile1", "Tile2", "Tile3", "Tile4"}) tw.tap(*tw.find(tile));
     EXPECT_TRUE(tw.messages("PARENTGATE").empty());
-    EXPECT_EQ(opened.size(), 2u);
-
-    // An "OnGoToLink" that does not come from the gate opens nothing.
-    engine::GameObject& stranger = tw.create("Stranger");
-    engine::MessageDispatcher::get().send("OnGoToLink", 0, &stranger);
-    engine::MessageDispatcher::get().send("OnGoToLink", 0);
     EXPECT_EQ(opened.size(), 2u);
 
     // The close button hides the panel.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/core/Config.h"
@@ -64,6 +66,56 @@ TEST_F(DataFolderTest, DefaultIsTheXdgDataHomeAndTheApplicationIdentifier) {
         ScopedEnv xdg("XDG_DATA_HOME", unusable);
         EXPECT_EQ(DataFolder::path(), root_ + "/home/.local/share/" + id_ + "/");
     }
+}
+
+TEST_F(DataFolderTest, TheLockKeepsASecondTakerOut) {
+    std::string error;
+    EXPECT_EQ(DataFolder::lock(root_, error), DataFolder::LockResult::Locked) << error;
+    EXPECT_TRUE(fs::is_regular_file(root_ + "/" + DataFolder::kLockFile));
+    // A second open of the lock file is a second taker, as another game's would be.
+    EXPECT_EQ(DataFolder::lock(root_ + "/", error), DataFolder::LockResult::InUse);
+
+    // A link in place of the lock file is not followed: what it points at stays untouched.
+    testkit::TempFolder other;
+    const fs::path target = other.path() / "target";
+    std::ofstream(target) << "keep";
+    fs::create_symlink(target, other.path() / DataFolder::kLockFile);
+    EXPECT_EQ(DataFolder::lock(other.path().string(), error), DataFolder::LockResult::Failed);
+    EXPECT_NE(error.find(DataFolder::kLockFile), std::string::npos) << error;
+    EXPECT_EQ(fs::file_size(target), 4u);
+}
+
+TEST_F(DataFolderTest, ClearsTheTemporariesOfSavesCutShortAndNothingElse) {
+    testkit::TempFolder outside;
+    const fs::path target = outside.path() / "precious.tmp";
+    std::ofstream(target) << "keep";
+    const auto file = [this](const std::string& name) { std::ofstream(root_ + "/" + name) << "x"; };
+    // Removed: save temporaries (six characters after ".tmp-"), old ".tmp" ones, and links of
+    // either kind (the link, never what it points at).
+    for (const char* name : {"preferences.json.tmp-AbC123", "sticker.dat.tmp-000000", ".tmp-abcdef",
+                             "old.tmp", ".tmp"}) {
+        file(name);
+    }
+    fs::create_symlink(target, root_ + "/link.tmp-zzzzzz");
+    fs::create_symlink(target, root_ + "/link.tmp");
+    fs::create_symlink(root_ + "/nowhere", root_ + "/dangling.tmp");
+    // Kept: other names, and a folder with a temporary's name along with what it holds.
+    const std::set<std::string> kept = {
+        "preferences.json", "x.tmp-12345",      "x.tmp-1234567", "tmp",
+        "a.tmpx",           "a.tmp-abcdef.png", "folder.tmp"};
+    for (const std::string& name : kept) {
+        if (name != "folder.tmp") file(name);
+    }
+    fs::create_directory(root_ + "/folder.tmp");
+    file("folder.tmp/inside.tmp");
+
+    EXPECT_EQ(DataFolder::clearTemporaries(root_ + "/"), 8);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root_)) left.insert(entry.path().filename());
+    EXPECT_EQ(left, kept);
+    EXPECT_TRUE(fs::exists(root_ + "/folder.tmp/inside.tmp"));
+    EXPECT_EQ(fs::file_size(target), 4u);
+    EXPECT_EQ(DataFolder::clearTemporaries(root_ + "/missing/"), 0);
 }
 
 }  // namespace

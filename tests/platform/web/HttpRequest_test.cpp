@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/HttpClient.h"
 #include "tests/testkit/LocalHttpServer.h"
 
@@ -61,6 +62,12 @@ class HttpOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {
         server.route("/slow", slow);
         server.route("/big", HttpRoute::large(100000));
         server.route("/exact", HttpRoute::large(1000));
+        // Without a length only the client's own count of the body can stop it.
+        for (std::size_t bytes : {100000u, 1000u}) {
+            HttpRoute unsized = HttpRoute::large(bytes);
+            unsized.sendLength = false;
+            server.route("/unsized" + std::to_string(bytes), unsized);
+        }
     }
     LocalHttpServer server;
 };
@@ -105,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"bodyOverCap", "/big", 0, 1000, 200, false, "Response body exceeds 1000 bytes",
                     ""},
         OutcomeCase{"bodyAtCap", "/exact", 0, 1000, 200, true, "", kExactBody.c_str()},
+        OutcomeCase{"unsizedBodyOverCap", "/unsized100000", 0, 1000, 200, false,
+                    "Response body exceeds 1000 bytes", ""},
+        OutcomeCase{"unsizedBodyAtCap", "/unsized1000", 0, 1000, 200, true, "", kExactBody.c_str()},
         OutcomeCase{"redirectToFile", "/toFile", 0, 0, 302, false, "~not supported", ""},
         OutcomeCase{"redirectToFtp", "/toFtp", 0, 0, 302, false, "~not supported", ""},
         OutcomeCase{"endlessRedirects", "/loop", 0, 0, 302, false, "~redirects", ""},
@@ -154,6 +164,31 @@ TEST(HttpRequestTest, WaitIsReadyOnceDoneOrGone) {
     dropped.reset();  // the wait does not keep it alive
     EXPECT_EQ(HttpClient::activeCount(), 0);
     EXPECT_TRUE(waitDropped.ready());
+}
+
+// The process may end right after shutdown(): by then no libcurl load runs on its thread, the
+// requests still running have ended, and a request sent later works as before.
+TEST(HttpClientShutdownTest, WaitsForTheLoadAndLeavesNothingRunning) {
+    LocalHttpServer server;
+    HttpRoute slow = HttpRoute::ok("late");
+    slow.delay = 5000ms;
+    server.route("/slow", slow);
+    server.route("/a", HttpRoute::ok("a"));
+    auto request = HttpRequest::create(server.url("/slow"));
+    request->send();
+    HttpClient::pump();
+    HttpClient::pump();  // starts loading libcurl, unless an earlier test of this process did
+    HttpClient::shutdown();
+    EXPECT_TRUE(CurlLibrary::ready() != nullptr || !CurlLibrary::failure().empty())
+        << "shutdown() returned while libcurl was still loading";
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(HttpClient::activeCount(), 0);
+
+    auto later = HttpRequest::create(server.url("/a"));
+    later->send();
+    ASSERT_TRUE(pumpUntilDone(*later));
+    EXPECT_EQ(later->text(), "a");
 }
 
 enum class StopBy { Abort, ReleaseLastHandle };
