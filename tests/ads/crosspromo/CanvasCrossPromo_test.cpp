@@ -169,12 +169,16 @@ class CanvasCrossPromoTest : public ::testing::Test {
     }
     // Lets every transfer under way finish, and the routines see it.
     // (A finished request wakes its routine on the next frame, which may send the next ones.)
+    // The frames it steps take no game time, so that the retry schedule the tests step through
+    // does not depend on how fast the server answers.
     void settle() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int quiet = 0;
-        runUntil([&] {
+        while (quiet < 3 && std::chrono::steady_clock::now() < limit) {
             quiet = engine::HttpClient::activeCount() == 0 ? quiet + 1 : 0;
-            return quiet >= 3;
-        });
+            tw.world().step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     CanvasCrossPromo& startAndWaitReady() {
         CanvasCrossPromo& promo = startScene();
