@@ -175,6 +175,10 @@ int main(int argc, char** argv) {
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
     const std::string dataFolder = engine::DataFolder::path();
+    // From here on an interrupt ends the game at the top of the frame loop, through the same
+    // clean way out as the end of play, even when it comes while the first scene is built.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     // One game per data folder: a second one would lose the first one's saves. A folder that
     // cannot be locked at all (read-only, say) is logged and played without the lock.
     switch (engine::DataFolder::lock(dataFolder, error)) {
@@ -283,8 +287,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     if (window) {
         runWindowed(world, *window, *options);
     } else {
