@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/standin/PlaceholderAdView.h"
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
 #include "platform/message/MessageDispatcher.h"
 #include "shell/GameRegistry.h"
-#include "shell/MainAppManager.h"
 #include "shell/menus/SceneNames.h"
-#include "shell/menus/SceneObjects.h"
 #include "tests/testkit/DrawnFrame.h"
 #include "tests/testkit/GlobalStateGuard.h"
+#include "tests/testkit/LoneQuestion.h"
 #include "tests/testkit/TestWorld.h"
 
 namespace {
@@ -85,6 +85,12 @@ TEST(ReadableWordsTest, EveryScreenAndItsPanels) {
         {"the stats' actions", kStatsScene,
          [](testkit::TestWorld& tw) { tapNamed(tw, "ActionBtn"); }},
         {"the sticker book", kStickerScene, {}},
+        {"the placeholder banner", kMenuScreen,
+         [](testkit::TestWorld&) { engine::ads::PlaceholderAdView::showBanner("general"); }},
+        {"the placeholder advert", kMenuScreen,
+         [](testkit::TestWorld&) {
+             engine::ads::PlaceholderAdView::showFullScreen("kid-safe", "video", [] {});
+         }},
         {"the progress screen", kProgressScene, {}},
     };
     for (const ScreenState& state : states) {
@@ -110,27 +116,12 @@ TEST(ReadableWordsTest, TheQuestionOfEveryGame) {
     }
     ASSERT_EQ(games.size(), 31u);
     for (const std::string& name : games) {
+        testkit::GlobalStateGuard guard;
+        testkit::TestWorld tw;
         // Several questions: the words and the places they are drawn change with each draw.
         for (int question = 1; question <= 3; ++question) {
-            testkit::GlobalStateGuard guard;
-            testkit::TestWorld tw;
-            // A category without games: the scheduler asks nothing, the game below is set up
-            // alone.
-            shell::MainAppManager::getOrCreate().setLevel(99);
-            ASSERT_TRUE(tw.loadScene(shell::scenes::kGameScene));
-            tw.step();
-            engine::GameObject* manager = tw.find(shell::objects::kGameManager);
-            ASSERT_NE(manager, nullptr);
-            shell::QuestionGame* game = shell::GameRegistry::find(*manager, name);
-            ASSERT_NE(game, nullptr) << name;
-            for (int skip = 1; skip < question; ++skip) {
-                game->SetupQuestion();  // another draw of the generator
-                tw.step();
-                ASSERT_TRUE(tw.loadScene(shell::scenes::kGameScene));
-                tw.step();
-                manager = tw.find(shell::objects::kGameManager);
-                game = shell::GameRegistry::find(*manager, name);
-            }
+            shell::QuestionGame* game = testkit::loadGameSceneFor(tw, name);
+            ASSERT_NE(game, nullptr);
             game->SetupQuestion();
             tw.stepSeconds(3.0);  // balloons have risen, sentences are laid out
             expectReadable(tw, name + " question " + std::to_string(question));
