@@ -32,6 +32,7 @@
 #include "shell/menus/HomeBtnPressed.h"
 #include "shell/menus/SceneObjects.h"
 #include "shell/menus/ScreenBuilder.h"
+#include "shell/menus/ScreenFit.h"
 #include "shell/menus/ScreenScaler.h"
 #include "shell/menus/StartUpServices.h"
 
@@ -41,6 +42,9 @@ namespace {
 // Sorting orders, back to front (the background is at -20).
 constexpr int kBoardOrder = -10;
 constexpr int kMascotOrder = 5;
+// The mascot's middle from the window's bottom left corner, in world units, and its size.
+constexpr engine::Vec2 kMascotAt{0.62f, 0.66f};
+constexpr float kMascotScale = 0.42f;
 
 using engine::pictureOr;
 
@@ -52,7 +56,7 @@ void buildGameManager(engine::World& world) {
     shell::GameRegistry::addAllTo(manager);
 }
 
-void buildBoardAndMascot(engine::World& world) {
+void buildBoardAndMascot(engine::World& world, engine::GameObject& scaler) {
     engine::GameObject& board = world.createObject(std::string(shell::objects::kGameboard));
     board.transform().setPosition({5.12f, 3.6f, 4});
     board
@@ -60,9 +64,16 @@ void buildBoardAndMascot(engine::World& world) {
             pictureOr("ui/gameboard", 920, 560, {0.2f, 0.45f, 0.3f, 1.0f}))
         .setSortingOrder(kBoardOrder);
 
-    engine::GameObject& mascot = world.createObject(std::string(shell::objects::kCharacterAvatar));
-    mascot.transform().setPosition({0.75f, 0.95f, 1});
-    mascot.transform().setLocalScale({0.5f, 0.5f, 1});
+    // The mascot stands on the hills in the window's bottom left corner: beside the frame on a
+    // wide window, below the answers on a narrow one.
+    engine::GameObject& place = world.createObject("MascotPlace", &scaler);
+    auto& fit = place.addComponent<shell::ScreenFit>();
+    fit.anchor = {0.0f, 0.0f};
+    fit.offset = {kMascotAt.x, kMascotAt.y};
+    fit.depth = 1.0f;  // as far from the camera as before, behind what takes taps
+    engine::GameObject& mascot =
+        world.createObject(std::string(shell::objects::kCharacterAvatar), &place);
+    mascot.transform().setLocalScale({kMascotScale, kMascotScale, 1});
     mascot.addComponent<engine::SpriteRenderer>().setSortingOrder(kMascotOrder);
     auto& anim = mascot.addComponent<engine::Animator>();
     anim.addState(std::string(shell::objects::kIdle),
@@ -91,7 +102,8 @@ void buildOverlay(engine::World& world) {
     line.transform().setLocalPosition({560, 722, 0});
     auto& text = line.addComponent<engine::UiText>("", 40.0f);
     text.setColor({0.1f, 0.15f, 0.4f, 1.0f});
-    line.addComponent<shell::QuestionManager>();
+    // A long question is drawn smaller rather than reach the home button or leave the window.
+    line.addComponent<shell::QuestionManager>().maxWidth = 860.0f;
 
     // Back to the level screen.
     engine::GameObject& home = world.createObject("HomeButton", &canvas);
@@ -115,7 +127,7 @@ void build(engine::World& world) {
     if (auto* scaling = scaler.getComponent<shell::ScreenScaler>()) scaling->fitFrame = true;
 
     shell::StartUpServices::ensure(world);
-    buildBoardAndMascot(world);
+    buildBoardAndMascot(world, scaler);
     buildChannels(world);
     buildOverlay(world);
     buildGameManager(world);

@@ -15,15 +15,22 @@ engine::Ref<engine::TextLabel>& tmp() {
     return widget;
 }
 
+engine::Ref<QuestionManager>& owner() {
+    static engine::Ref<QuestionManager> manager;
+    return manager;
+}
+
 }  // namespace
 
 void QuestionManager::awake() {
     auto* widget = gameObject().getComponent<engine::TextLabel>();
     tmp() = engine::refTo(widget);
+    owner() = engine::refTo(this);
     if (!widget) {
         engine::Log::write("QuestionManager: '" + gameObject().name() + "' has no text widget");
         return;
     }
+    fontSize_ = widget->fontSize();
     widget->setText("");
 }
 
@@ -35,6 +42,14 @@ bool QuestionManager::setQuestionText(std::string_view question) {
     }
     engine::Log::write("Question line " + widget->gameObject().name());
     widget->setText(std::string(question));
+    if (const QuestionManager* manager = owner().get();
+        manager && manager->maxWidth > 0.0f && &manager->gameObject() == &widget->gameObject()) {
+        widget->setFontSize(manager->fontSize_);
+        const float width = widget->width();
+        if (width > manager->maxWidth) {
+            widget->setFontSize(manager->fontSize_ * manager->maxWidth / width);
+        }
+    }
     return true;
 }
 

@@ -28,14 +28,26 @@ engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject
     engine::GameObject& scaler = world.createObject("ScreenScaler");
     scaler.transform().setPosition(centre);
     scaler.addComponent<ScreenScaler>().camera = camera.ref();
+    // The hills stand on the window's bottom edge at every shape; a wide window loses sky.
     engine::GameObject& background = world.createObject("background", &scaler);
     auto& cover = background.addComponent<ScreenFit>();
     cover.mode = ScreenFit::Mode::Cover;
+    cover.anchor = {0.5f, 0.0f};
+    cover.offset = {0.0f, 3.84f};
     cover.depth = 5.0f;
     background
         .addComponent<engine::SpriteRenderer>(
-            pictureOr("ui/background", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
+            pictureOr("ui/sky", 1024, 768, {0.62f, 0.85f, 1.0f, 1.0f}))
         .setSortingOrder(-20);
+    // The sun stays at its place in the frame, on the right below the top line, whatever the
+    // window's shape does to the sky around it.
+    engine::GameObject& sun = world.createObject("Sun", &scaler);
+    auto& place = sun.addComponent<ScreenFit>();
+    place.offset = {4.4f, 2.3f};
+    place.depth = 4.9f;
+    sun.addComponent<engine::SpriteRenderer>(
+           pictureOr("ui/sun", 120, 120, {1.0f, 0.88f, 0.4f, 1.0f}))
+        .setSortingOrder(-19);
     return scaler;
 }
 

@@ -28,7 +28,8 @@ engine::GameObject& addCamera(engine::World& world, engine::Vec3 position = {5.1
 
 // "ScreenScaler" at `centre` (the middle of the reference frame as the camera sees it) with its
 // camera, and under it the sky-and-hills background, which covers the whole window in
-// proportion; world objects put straight under the returned object are stretched with the
+// proportion with the hills on its bottom edge, and the sun ("Sun") at its place in the frame;
+// world objects put straight under the returned object are stretched with the
 // screen, so pictures go under addContent or addPinned instead.
 engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject& camera,
                                         engine::Vec3 centre = {5.12f, 3.84f, 0.0f});

@@ -112,19 +112,18 @@ TEST_F(StrictStartTest, RefusesToStartWithoutTheAssetsFontOrAPictureOfTheFirstSc
     expectRefused(run({"--assets", (dir_ / "nowhere").string()}), 1, "assets folder");
     expectRefused(run({"--assets", assetsWithout("fonts/game.ttf")}), 1, "font");
     fs::remove_all(dir_ / "assets");
-    expectRefused(run({"--assets", assetsWithout("pictures/ui/background.png")}), 1,
-                  "ui/background");
+    expectRefused(run({"--assets", assetsWithout("pictures/ui/sky.png")}), 1, "ui/sky");
     fs::remove_all(dir_ / "assets");
     expectRefused(run({"--assets", assetsWithout("audio/music/loop.wav")}), 1, "audio/music/loop");
 
     // A picture of the first scene cut short is refused as a missing one is.
     fs::remove_all(dir_ / "assets");
     {
-        const std::string cut = assetsWithout("pictures/ui/background.png");
-        std::ifstream in(LG_BINARY_DIR "/assets/pictures/ui/background.png", std::ios::binary);
+        const std::string cut = assetsWithout("pictures/ui/sky.png");
+        std::ifstream in(LG_BINARY_DIR "/assets/pictures/ui/sky.png", std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        write("assets/pictures/ui/background.png", bytes.substr(0, bytes.size() / 2));
-        expectRefused(run({"--assets", cut}), 1, "picture damaged: ui/background");
+        write("assets/pictures/ui/sky.png", bytes.substr(0, bytes.size() / 2));
+        expectRefused(run({"--assets", cut}), 1, "picture damaged: ui/sky");
     }
 
     // A damaged font is refused as a missing one is.

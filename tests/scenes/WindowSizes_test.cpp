@@ -1,6 +1,8 @@
 // The shell's screens at the window shapes a child meets, from 800 x 600 to 1920 x 1080 in 4:3,
 // 16:10 and 16:9: every button and every text is whole on screen, a tap on the middle of a drawn
-// button reaches that button, and no picture is drawn wider or taller than it is made.
+// button reaches that button, and no picture is drawn wider or taller than it is made. In the
+// game scene, at those shapes and at 5:4 and 21:9, no picture is drawn over an answer or the
+// question line, and the question line keeps clear of the sun.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Collider2D.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/UiButton.h"
@@ -21,6 +25,8 @@
 #include "shell/CategoryTable.h"
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
+#include "shell/NewTouch.h"
+#include "shell/QuestionManager.h"
 #include "tests/shell/menus/MenuWorld.h"
 
 namespace menutest {
@@ -31,6 +37,47 @@ struct WindowSize {
 };
 constexpr WindowSize kSizes[] = {{800, 600},  {1024, 768}, {1200, 675},
                                  {1280, 800}, {1600, 900}, {1920, 1080}};
+// The game scene is also played on 5:4 and 21:9 screens.
+constexpr WindowSize kWiderAndTaller[] = {{1280, 1024}, {2560, 1080}};
+
+struct PixelRect {
+    float x0, y0, x1, y1;
+    // Overlapping by more than a pixel's rounding each way.
+    bool overlaps(const PixelRect& o) const {
+        return std::min(x1, o.x1) - std::max(x0, o.x0) > 1.0f &&
+               std::min(y1, o.y1) - std::max(y0, o.y0) > 1.0f;
+    }
+};
+
+PixelRect rectOf(const engine::ScreenQuad& q) {
+    PixelRect r{q.corner[0].x, q.corner[0].y, q.corner[0].x, q.corner[0].y};
+    for (const engine::Vec2& c : q.corner) {
+        r.x0 = std::min(r.x0, c.x);
+        r.y0 = std::min(r.y0, c.y);
+        r.x1 = std::max(r.x1, c.x);
+        r.y1 = std::max(r.y1, c.y);
+    }
+    return r;
+}
+
+bool within(const engine::GameObject& o, const engine::GameObject& root) {
+    for (const engine::GameObject* p = &o; p; p = p->parent()) {
+        if (p == &root) return true;
+    }
+    return false;
+}
+
+// Parts of one drawn object: under a clock face, or turning about the same point beside it
+// (the two hands of a clock).
+bool sameAssembly(const engine::GameObject& other, const engine::GameObject& answer) {
+    const engine::GameObject* whole = answer.parent();
+    if (!whole) return false;
+    if (whole->getComponent<engine::SpriteRenderer>() && within(other, *whole)) return true;
+    const engine::GameObject* top = &other;
+    while (top && top->parent() != whole) top = top->parent();
+    return top && engine::Vec3::distance(top->transform().position(),
+                                         answer.transform().position()) < 1e-3f;
+}
 
 class WindowSizesTest : public MenuWorld {
   protected:
@@ -109,6 +156,54 @@ class WindowSizesTest : public MenuWorld {
             EXPECT_TRUE(round(sprite->gameObject())) << sprite->gameObject().name() << " stretched";
         }
     }
+
+    // What the frame draws: no picture comes after a part of an answer (a tappable or draggable
+    // object, with everything under it) or of the question line and covers it, other than a part
+    // of the same drawn object, and the question line does not meet the sun.
+    void checkNothingCovers(const std::string& what) {
+        SCOPED_TRACE(what);
+        const std::vector<engine::DrawCommand> frame = engine::SceneRenderer::collect(tw.world());
+        std::vector<const engine::GameObject*> answers;
+        for (auto* touch : tw.world().findObjectsOfType<shell::NewTouch>()) {
+            answers.push_back(&touch->gameObject());
+        }
+        for (auto* collider : tw.world().findObjectsOfType<engine::Collider2D>()) {
+            if (collider->isActiveAndEnabled()) answers.push_back(&collider->gameObject());
+        }
+        const engine::GameObject* line = nullptr;
+        if (engine::TextLabel* label = shell::QuestionManager::questionLine()) {
+            if (!label->text().empty()) line = &label->gameObject();
+        }
+        if (line) answers.push_back(line);
+        auto owner = [](const engine::DrawCommand& c) {
+            return c.source ? &c.source->gameObject() : nullptr;
+        };
+        for (const engine::GameObject* answer : answers) {
+            for (std::size_t i = 0; i < frame.size(); ++i) {
+                const engine::GameObject* mine = owner(frame[i]);
+                if (!mine || !within(*mine, *answer)) continue;
+                const PixelRect part = rectOf(frame[i].quad);
+                for (std::size_t j = i + 1; j < frame.size(); ++j) {
+                    const engine::GameObject* other = owner(frame[j]);
+                    if (frame[j].kind != engine::DrawKind::Sprite || !other) continue;
+                    if (within(*other, *answer) || within(*answer, *other)) continue;
+                    if (sameAssembly(*other, *answer)) continue;
+                    EXPECT_FALSE(rectOf(frame[j].quad).overlaps(part))
+                        << other->name() << " is drawn over " << answer->name();
+                }
+            }
+        }
+        if (!line) return;
+        for (const engine::DrawCommand& c : frame) {
+            if (c.kind != engine::DrawKind::Text || owner(c) != line) continue;
+            for (const engine::DrawCommand& sun : frame) {
+                if (owner(sun) && owner(sun)->name() == "Sun") {
+                    EXPECT_FALSE(rectOf(sun.quad).overlaps(rectOf(c.quad)))
+                        << "the question line \"" << c.text << "\" runs into the sun";
+                }
+            }
+        }
+    }
 };
 
 TEST_F(WindowSizesTest, ScreensAreWholeAndInProportionAtEveryWindowShape) {
@@ -168,7 +263,6 @@ TEST_F(WindowSizesTest, CornerButtonsKeepToTheWindowCorners) {
     }
 }
 
-
 // The game scene too: a question of every game is whole at every window shape, and its home
 // button takes a tap on its middle.
 TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
@@ -177,7 +271,9 @@ TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
     for (std::string_view name : shell::categoryGames()) {
         ASSERT_TRUE(shell::GameRegistry::has(name)) << name << " is drawn but not registered";
     }
-    for (const WindowSize size : kSizes) {
+    std::vector<WindowSize> sizes(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), std::begin(kWiderAndTaller), std::end(kWiderAndTaller));
+    for (const WindowSize size : sizes) {
         engine::Screen::setSize(size.width, size.height);
         for (const std::string& name : games) {
             // A category without games: nothing is asked but the question set up here.
@@ -190,9 +286,10 @@ TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
             ASSERT_NE(game, nullptr) << name;
             game->SetupQuestion();
             tw.stepSeconds(3.0);  // balloons have risen, sentences are laid out
-            checkScreen(name + " at " + std::to_string(size.width) + "x" +
-                            std::to_string(size.height),
-                        "", false);
+            const std::string what =
+                name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            checkScreen(what, "", false);
+            checkNothingCovers(what);
         }
     }
 }

@@ -38,4 +38,20 @@ TEST_F(QuestionLineTest, WithoutTheLineTheCallStopsWithALogLine) {
     EXPECT_TRUE(tw.log().contains("QuestionManager: no question line"));
 }
 
+// A line wider than the scene allows is drawn smaller to fit; the next, shorter question is
+// drawn at the widget's own size again.
+TEST_F(QuestionLineTest, ALongQuestionIsDrawnSmallerToFitItsWidth) {
+    engine::GameObject& line = tw.create("QuestionText");
+    auto& text = line.addComponent<engine::UiText>("", 40.0f);
+    line.addComponent<shell::QuestionManager>().maxWidth = 300.0f;
+    ASSERT_TRUE(shell::QuestionManager::setQuestionText(
+        "Is the sentence in past, present or future tense?"));
+    EXPECT_LT(text.fontSize(), 40.0f);
+    EXPECT_LE(text.width(), 300.0f * 1.02f);
+    EXPECT_GT(text.width(), 300.0f * 0.9f) << "no smaller than it must be";
+    ASSERT_TRUE(shell::QuestionManager::setQuestionText("Add"));
+    EXPECT_EQ(text.fontSize(), 40.0f);
+    EXPECT_EQ(text.text(), "Add");
+}
+
 }  // namespace

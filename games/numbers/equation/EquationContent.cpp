@@ -17,7 +17,7 @@ namespace {
 
 // Deep violet on the badge's cream face.
 constexpr engine::Color kBadgeNumberColour{0.23f, 0.11f, 0.45f, 1.0f};
-constexpr engine::Color kTitleColour{0.95f, 0.36f, 0.33f, 1.0f};
+constexpr engine::Color kTitleColour{0.78f, 0.16f, 0.16f, 1.0f};
 constexpr engine::Color kButtonTextColour{1, 1, 1, 1};
 
 // The question objects draw at 2 (pictures) and 3 (numbers); the box covers a tile.

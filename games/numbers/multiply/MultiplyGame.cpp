@@ -36,7 +36,7 @@ constexpr std::array<engine::Vec3, 4> kButtonsAt{{
     {6.23f, 2.3f, 0},
     {8.23f, 2.3f, 0},
 }};
-constexpr std::array<float, 4> kButtonFontSize{6, 6, 5, 6};
+constexpr std::array<float, 4> kButtonFontSize{6, 6, 6, 6};
 
 constexpr float kNumberFontSize = 6.0f;
 constexpr int kSpriteOrder = 2;

@@ -5,32 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "games/numbers/bubbles/BubbleContent.h"
 #include "games/numbers/bubbles/BubbleFamily.h"
 #include "games/numbers/bubbles/BubbleGame.h"
+#include "games/numbers/bubbles/NumberScore.h"
 #include "games/numbers/equation/EquationFamily.h"
+#include "games/numbers/equation/mathLevel.h"
 #include "games/numbers/multiply/MultiplyFamily.h"
-#include "platform/headless/Screenshot.h"
-#include "platform/web/ImageDecoder.h"
 #include "shell/NewTouch.h"
 #include "tests/games/numbers/NumberFixture.h"
 #include "tests/games/numbers/equation/EquationView.h"
+#include "tests/testkit/DrawnFrame.h"
 #include "tests/testkit/GameSceneFixture.h"
 
 namespace {
 
 constexpr double kLeastContrast = 4.5;
-
-double linear(std::uint8_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 class NumberContrastTest : public testkit::GameSceneFixture {
   protected:
@@ -50,54 +43,23 @@ class NumberContrastTest : public testkit::GameSceneFixture {
     int answer() { return manager_->getComponent<shell::AnswerVars>()->correctAnswer; }
 
     void shoot() {
-        const std::string file = tw.dataDir() + "frame.png";
-        std::string error;
-        ASSERT_TRUE(engine::Screenshot::write(tw.world(), file, error)) << error;
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        auto decoded = engine::ImageDecoder::decode(bytes);
-        ASSERT_TRUE(decoded.ok()) << decoded.error;
-        frame_ = std::move(*decoded.image);
+        frame_ = testkit::DrawnFrame::draw(tw.world(), tw.dataDir() + "frame.png", 1024, 768);
+    }
+    void expectEveryWordReadable() {
+        for (const std::string& word : frame_.unreadableWords(kLeastContrast)) {
+            ADD_FAILURE() << word << " is hard to read";
+        }
     }
 
-    // The contrast within the drawn box of the object's number: its background is the most
-    // common brightness there, its strokes the brightness farthest from it.
+    // The contrast within the drawn box of the object's number.
     double contrastOf(engine::GameObject& object) {
         const engine::TextLabel* label = object.getComponentInChildren<engine::TextLabel>();
         EXPECT_NE(label, nullptr);
         if (!label) return 0;
-        const engine::Bounds box = label->bounds();
-        const engine::Vec3 a = engine::Camera::mainView().worldToScreenPoint(box.min);
-        const engine::Vec3 b = engine::Camera::mainView().worldToScreenPoint(box.max);
-        const int x0 = std::clamp(static_cast<int>(std::min(a.x, b.x)), 0, frame_.width - 1);
-        const int x1 = std::clamp(static_cast<int>(std::max(a.x, b.x)), 0, frame_.width - 1);
-        const int y0 = std::clamp(static_cast<int>(std::min(a.y, b.y)), 0, frame_.height - 1);
-        const int y1 = std::clamp(static_cast<int>(std::max(a.y, b.y)), 0, frame_.height - 1);
-        std::vector<double> lum;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const std::uint8_t* p =
-                    &frame_.rgba[static_cast<std::size_t>(y * frame_.width + x) * 4];
-                lum.push_back(0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) +
-                              0.0722 * linear(p[2]));
-            }
-        }
-        EXPECT_GT(lum.size(), 20u);
-        if (lum.empty()) return 0;
-        // The most common brightness, in steps of 1/64.
-        std::vector<int> counts(65, 0);
-        for (double l : lum) ++counts[static_cast<std::size_t>(std::lround(l * 64))];
-        const double background =
-            static_cast<double>(std::max_element(counts.begin(), counts.end()) - counts.begin()) /
-            64;
-        double stroke = background;
-        for (double l : lum) {
-            if (std::fabs(l - background) > std::fabs(stroke - background)) stroke = l;
-        }
-        return (std::max(stroke, background) + 0.05) / (std::min(stroke, background) + 0.05);
+        return frame_.contrast(testkit::boxOf(label->bounds()));
     }
 
-    engine::RgbaImage frame_;
+    testkit::DrawnFrame frame_;
     engine::GameObject* manager_ = nullptr;
 };
 
@@ -133,6 +95,9 @@ TEST_F(NumberContrastTest, TheRevealedProductReadsClearly) {
     engine::GameObject* rightButton = nullptr;
     for (shell::NewTouch* touch : tw.world().findObjectsOfType<shell::NewTouch>()) {
         if (touch->answerNumber == answer()) rightButton = &touch->gameObject();
+        // The four answers are drawn at one size.
+        EXPECT_EQ(numbertest::labelOf(touch->gameObject())->fontSize(), 6.0f)
+            << touch->answerNumber;
     }
     engine::GameObject* row = tw.find("Obj group");
     ASSERT_TRUE(row && rightButton);
@@ -177,6 +142,55 @@ TEST_F(NumberContrastTest, ABubblesNumberReadsClearly) {
         EXPECT_GE(contrastOf(child), kLeastContrast) << numbertest::labelOf(child)->text();
     }
     EXPECT_EQ(counters, 2);
+}
+
+// The menus that end a run of questions: the level-up menu ("Next Level", "Play Again"), the
+// menu after the top level, and the bubble games' score screen with its Play Again button.
+TEST_F(NumberContrastTest, TheMenusAfterAQuestionReadClearly) {
+    for (int level : {1, 5}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(tw.loadScene("GameScene"));
+        tw.step();
+        manager_ = tw.find("GameManager");
+        auto* holder = manager_->getComponent<games::mathLevel>();
+        ASSERT_NE(holder, nullptr);
+        holder->numlevel = level;
+        holder->correctAnswer = 4;  // the next right answer brings the menu
+        sceneGame("MathAddGame").SetupQuestion();
+        tw.step();
+        const numbertest::EquationView v = numbertest::readEquation(tw.world());
+        ASSERT_TRUE(v.complete());
+        tw.tap(*v.buttons.at(static_cast<std::size_t>(answer())));
+        tw.stepSeconds(5.0);
+        ASSERT_NE(tw.find("menu group"), nullptr);
+        shoot();
+        expectEveryWordReadable();
+    }
+
+    ASSERT_TRUE(tw.loadScene("GameScene"));
+    tw.step();
+    manager_ = tw.find("GameManager");
+    manager_->getComponent<games::NumberScore>()->lives = 1;  // the first bad pop ends the game
+    auto& bubbles = static_cast<games::BubbleGame&>(sceneGame("EvenNumberGame"));
+    bubbles.SetupQuestion();
+    engine::GameObject* bad = nullptr;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            for (int i = 0; i < bubbles.numBobbles() && !bad; ++i) {
+                engine::GameObject* b = bubbles.bobble(i);
+                auto* touch = b ? b->getComponent<shell::NewTouch>() : nullptr;
+                if (touch && touch->answerNumber != 0 && b->transform().localScale().x > 0.9f) {
+                    bad = b;
+                }
+            }
+            return bad != nullptr;
+        },
+        40));
+    tw.tap(*bad);
+    tw.stepSeconds(2.0);  // the score screen has come down
+    ASSERT_NE(bubbles.playAgainButton(), nullptr);
+    shoot();
+    expectEveryWordReadable();
 }
 
 }  // namespace
