@@ -11,7 +11,8 @@ cp "$root"/tests/fixtures/nrbf/*.dat "$corpus/"
 
 fuzz_build fuzz_nrbf tools/nrbf-tool/fuzz_nrbf.cpp \
   $(cd "$root" && echo platform/storage/Nrbf*.cpp shell/save/*.cpp) \
-  platform/storage/AtomicFile.cpp platform/core/Log.cpp platform/core/Config.cpp
+  platform/storage/AtomicFile.cpp platform/core/Log.cpp platform/core/Config.cpp \
+  platform/core/Utf8.cpp
 
 # A stream of a few kilobytes never needs more than a few megabytes.
 "$out/fuzz_nrbf" -max_total_time="$seconds" -timeout=10 -seed="${FUZZ_SEED:-0}" -max_len=8192 -malloc_limit_mb=32 \
