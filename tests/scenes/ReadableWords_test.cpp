@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ads/standin/PlaceholderAdView.h"
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
 #include "platform/message/MessageDispatcher.h"
+#include "shell/CategoryTable.h"
 #include "shell/GameRegistry.h"
 #include "shell/menus/SceneNames.h"
 #include "tests/testkit/DrawnFrame.h"
@@ -113,8 +115,10 @@ TEST(ReadableWordsTest, TheQuestionOfEveryGame) {
         testkit::TestWorld tw;
         ASSERT_TRUE(tw.loadScene(shell::scenes::kGameScene));
         games = shell::GameRegistry::classNames();
+        for (std::string_view drawn : shell::categoryGames()) {
+            ASSERT_TRUE(shell::GameRegistry::has(drawn)) << drawn << " is drawn but not registered";
+        }
     }
-    ASSERT_EQ(games.size(), 31u);
     for (const std::string& name : games) {
         testkit::GlobalStateGuard guard;
         testkit::TestWorld tw;
