@@ -8,51 +8,51 @@
 namespace shell {
 namespace {
 
-constexpr std::array<GameByDraw, 1> kMultiplication{{{0, 0, "MultiplyGame"}}};
-constexpr std::array<GameByDraw, 6> kBubbles{{
+constexpr auto kMultiplication = std::to_array<GameByDraw>({{0, 0, "MultiplyGame"}});
+constexpr auto kBubbles = std::to_array<GameByDraw>({
     {1, 1, "LessNumberGame"},
     {2, 2, "GreaterNumberGame"},
     {3, 3, "PositiveNumberGame"},
     {4, 4, "NegativeNumberGame"},
     {5, 5, "EvenNumberGame"},
     {6, 6, "OddNumberGame"},
-}};
-constexpr std::array<GameByDraw, 4> kMoney{{
+});
+constexpr auto kMoney = std::to_array<GameByDraw>({
     {1, 3, "CoinRecognitionGame"},
     {4, 6, "NoteRecognitionGame"},
     {7, 9, "CoinCoutingGame"},
     {10, 12, "NoteCoutingGame"},
-}};
-constexpr std::array<GameByDraw, 4> kAddSubtract{{
+});
+constexpr auto kAddSubtract = std::to_array<GameByDraw>({
     {1, 3, "MathAddGame"},
     {4, 6, "MathAddMissingGame"},
     {7, 9, "MathMinusGame"},
     {10, 12, "MathMiniusMissingGame"},
-}};
-constexpr std::array<GameByDraw, 2> kTenses{{
+});
+constexpr auto kTenses = std::to_array<GameByDraw>({
     {0, 2, "TensesSentence"},
     {3, 5, "TensesWord"},
-}};
-constexpr std::array<GameByDraw, 1> kPlaceValue{{{0, 0, "DigitalValues"}}};
-constexpr std::array<GameByDraw, 3> kWordClasses{{
+});
+constexpr auto kPlaceValue = std::to_array<GameByDraw>({{0, 0, "DigitalValues"}});
+constexpr auto kWordClasses = std::to_array<GameByDraw>({
     {1, 3, "AdjectiveGame"},
     {4, 6, "NounGame"},
     {7, 9, "VerbGame"},
-}};
-constexpr std::array<GameByDraw, 1> kSpelling{{{0, 0, "SpellingGame"}}};
-constexpr std::array<GameByDraw, 1> kPunctuation{{{0, 0, "PunctuationGame"}}};
-constexpr std::array<GameByDraw, 1> kSynonyms{{{0, 0, "SynAntonyms"}}};
-constexpr std::array<GameByDraw, 6> kClock{{
+});
+constexpr auto kSpelling = std::to_array<GameByDraw>({{0, 0, "SpellingGame"}});
+constexpr auto kPunctuation = std::to_array<GameByDraw>({{0, 0, "PunctuationGame"}});
+constexpr auto kSynonyms = std::to_array<GameByDraw>({{0, 0, "SynAntonyms"}});
+constexpr auto kClock = std::to_array<GameByDraw>({
     {1, 1, "SetMinute"},
     {2, 2, "SetHourHand"},
     {3, 3, "WhatTimeHalfBasic"},
     {4, 4, "WhatTimeReads"},
     {5, 5, "WhatTimeHalfHour"},
     {6, 6, "WhatTimeBasic"},
-}};
-constexpr std::array<GameByDraw, 1> kAlphabet{{{0, 0, "AlphabetOrder"}}};
+});
+constexpr auto kAlphabet = std::to_array<GameByDraw>({{0, 0, "AlphabetOrder"}});
 
-constexpr std::array<CategoryRow, 12> kTable{{
+constexpr auto kTable = std::to_array<CategoryRow>({
     {1, "multiplication", false, 0, 0, kMultiplication},
     {2, "number bubbles", true, 1, 6, kBubbles},
     {3, "money", true, 1, 12, kMoney},
@@ -65,7 +65,7 @@ constexpr std::array<CategoryRow, 12> kTable{{
     {10, "synonyms and antonyms", false, 0, 0, kSynonyms},
     {11, "clock", true, 1, 6, kClock},
     {12, "alphabetical order", false, 0, 0, kAlphabet},
-}};
+});
 
 }  // namespace
 
