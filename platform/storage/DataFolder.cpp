@@ -48,6 +48,30 @@ bool isTemporaryName(std::string_view name) {
            name.substr(name.size() - kSuffix - kSave.size(), kSave.size()) == kSave;
 }
 
+// A symbolic link at the lock file's name would leave the folder unlocked: the link is removed
+// (never what it points at) so that the lock file can take its place. Only a link is removed,
+// and the look and the removal happen under a lock on the folder itself, so that two games
+// starting at once never remove a lock file the other has just made. True when the name is free
+// or holds something new.
+bool removeLink(const std::string& folder, const std::string& file) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return false;
+    bool removed = false;
+    if (::flock(dirFd, LOCK_EX) == 0) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0) {
+            removed = errno == ENOENT;
+        } else if (S_ISLNK(st.st_mode)) {
+            removed = ::unlink(file.c_str()) == 0;
+            if (removed) Log::write("data folder: removed the link at " + file);
+        } else {
+            removed = true;  // another game has put the lock file in place meanwhile
+        }
+    }
+    ::close(dirFd);  // lets go of the folder's lock too
+    return removed;
+}
+
 }  // namespace
 
 void DataFolder::set(std::string_view folder) {
@@ -77,7 +101,10 @@ std::string DataFolder::path() {
 DataFolder::LockResult DataFolder::lock(const std::string& folder, std::string& error) {
     const std::string file = withSeparator(folder) + kLockFile;
     // Kept open (and locked) until the process ends; the descriptor is never closed.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ELOOP && removeLink(folder, file)) {
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     if (fd < 0) {
         error = "cannot open " + file + ": " + std::strerror(errno);
         return LockResult::Failed;

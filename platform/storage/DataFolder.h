@@ -23,8 +23,9 @@ class DataFolder {
     static std::string defaultPath();
 
     // One game per data folder: an advisory lock (flock) on the file kLockFile in `folder`,
-    // held until the process ends. The file is opened without following a link and is not
-    // passed on to programs the game starts. InUse: another process holds the lock; Failed:
+    // held until the process ends. The file is opened without following a link (a link at its
+    // name is removed, what it points at left alone, and the lock file takes its place) and is
+    // not passed on to programs the game starts. InUse: another process holds the lock; Failed:
     // the file cannot be opened or locked (`error` says why). Called once per process.
     enum class LockResult { Locked, InUse, Failed };
     static constexpr const char* kLockFile = "game.lock";

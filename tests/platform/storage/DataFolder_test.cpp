@@ -75,14 +75,27 @@ TEST_F(DataFolderTest, TheLockKeepsASecondTakerOut) {
     // A second open of the lock file is a second taker, as another game's would be.
     EXPECT_EQ(DataFolder::lock(root_ + "/", error), DataFolder::LockResult::InUse);
 
-    // A link in place of the lock file is not followed: what it points at stays untouched.
-    testkit::TempFolder other;
-    const fs::path target = other.path() / "target";
-    std::ofstream(target) << "keep";
-    fs::create_symlink(target, other.path() / DataFolder::kLockFile);
-    EXPECT_EQ(DataFolder::lock(other.path().string(), error), DataFolder::LockResult::Failed);
-    EXPECT_NE(error.find(DataFolder::kLockFile), std::string::npos) << error;
-    EXPECT_EQ(fs::file_size(target), 4u);
+    // A link in place of the lock file is not followed, and leaves no folder unlocked: the lock
+    // file takes the link's place, keeps a second taker out, and what the link pointed at (a
+    // file, or a name where nothing is) stays as it was.
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        testkit::TempFolder other;
+        const fs::path target = other.path() / "target";
+        if (!dangling) std::ofstream(target) << "keep";
+        const fs::path lockFile = other.path() / DataFolder::kLockFile;
+        fs::create_symlink(target, lockFile);
+        EXPECT_EQ(DataFolder::lock(other.path().string(), error), DataFolder::LockResult::Locked)
+            << error;
+        EXPECT_FALSE(fs::is_symlink(lockFile));
+        EXPECT_TRUE(fs::is_regular_file(lockFile));
+        EXPECT_EQ(DataFolder::lock(other.path().string(), error), DataFolder::LockResult::InUse);
+        if (dangling) {
+            EXPECT_FALSE(fs::exists(target));
+        } else {
+            EXPECT_EQ(fs::file_size(target), 4u);
+        }
+    }
 }
 
 TEST_F(DataFolderTest, ClearsTheTemporariesOfSavesCutShortAndNothingElse) {
