@@ -63,17 +63,6 @@ bool parsesAsYear(const std::string& v) {
     return year >= kFirstYear && year <= kLastYear;
 }
 
-// Digits, then at most one '.' followed by digits: no sign, no exponent, no "0x", no spaces.
-bool isPlainDecimal(const std::string& v) {
-    const auto point = v.find('.');
-    const std::string whole = v.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "0" : v.substr(point + 1);
-    auto digits = [](const std::string& part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-    };
-    return digits(whole) && digits(fraction);
-}
-
 bool parsesAsSeconds(const std::string& v) {
     if (!isPlainDecimal(v)) return false;
     char* end = nullptr;
@@ -110,6 +99,16 @@ std::string refused(const Rule& rule, const std::string& value, std::string_view
 }
 
 }  // namespace
+
+bool isPlainDecimal(const std::string& v) {
+    const auto point = v.find('.');
+    const std::string whole = v.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "0" : v.substr(point + 1);
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digits(whole) && digits(fraction);
+}
 
 std::string checkConfigValues() {
     for (const std::string& key : engine::Config::fileKeys()) {

@@ -14,4 +14,8 @@ namespace app {
 // decimal only ("0x10", "+5" and "1e-300" are refused).
 std::string checkConfigValues();
 
+// Digits, then at most one '.' followed by digits: no sign, no exponent, no "0x", no spaces. The
+// command line's numbers are read this way too.
+bool isPlainDecimal(const std::string& v);
+
 }  // namespace app

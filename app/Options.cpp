@@ -1,18 +1,19 @@
 #include "app/Options.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "app/ConfigRules.h"
+
 namespace app {
 namespace {
 
-// A finite decimal number and nothing else ("nan", "inf" and "1e999" are not).
+// A number in plain decimal and nothing else ("nan", "inf", "0x10", "+1" and "1e-1" are not).
 bool parseNumber(const std::string& s, double& out) {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    if (!isPlainDecimal(s)) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
