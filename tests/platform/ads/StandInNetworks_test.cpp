@@ -200,8 +200,8 @@ TEST_F(StandInTest, PlaceholderFullScreenAdvertCoversTheWholeWindowAtEveryShape)
         canvas.addComponent<engine::UiCanvas>();
         int gameTaps = 0;
         std::vector<engine::GameObject*> corners;
-        for (const engine::Vec2 side : {engine::Vec2{-1, 1}, engine::Vec2{1, 1},
-                                        engine::Vec2{-1, -1}, engine::Vec2{1, -1}}) {
+        for (const engine::Vec2 side :
+             {engine::Vec2{-1, 1}, engine::Vec2{1, 1}, engine::Vec2{-1, -1}, engine::Vec2{1, -1}}) {
             engine::GameObject& button = tw.create("CornerButton", &canvas);
             const engine::Vec2 base{512 + side.x * 495, 384 + side.y * 360};
             button.transform().setLocalPosition({base.x, base.y, 0});
