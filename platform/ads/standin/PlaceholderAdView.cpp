@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "platform/core/World.h"
-#include "platform/input/BoxCollider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiCanvas.h"
+#include "platform/render/UiCover.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
@@ -68,10 +68,13 @@ Ref<GameObject> PlaceholderAdView::showFullScreen(const std::string& network,
                                                   std::function<void()> onClose) {
     World& world = World::current();
     GameObject& root = canvas(world, kFullScreenName, kFullScreenOrder, kFullScreenDepth);
-    // The shade takes every press that misses the close control.
+    // The shade covers the whole window at every shape and takes every press that misses the
+    // close control: a button without an action, whose collider follows the shade's size.
     GameObject& shade =
         panel(world, root, "Shade", {512, 384}, {1024, 768}, Color{0.1f, 0.1f, 0.14f, 0.92f}, 0);
-    shade.addComponent<BoxCollider2D>().size = {1024, 768};
+    shade.addComponent<UiCover>(Vec2{1024, 768});
+    root.getComponent<UiCanvas>()->layout();
+    shade.addComponent<UiButton>();
     panel(world, root, "Card", {512, 384}, {720, 420}, kPaper, 1);
     text(world, root, "Title", {512, 470}, "Advert placeholder", 56, kInk, 2);
     text(world, root, "Kind", {512, 390}, "(" + network + " " + kind + ")", 36, kInk, 2);

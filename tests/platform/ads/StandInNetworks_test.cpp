@@ -12,6 +12,8 @@
 #include "platform/ads/standin/StandInGeneralNetwork.h"
 #include "platform/ads/standin/StandInKidSafeNetwork.h"
 #include "platform/core/Config.h"
+#include "platform/input/Screen.h"
+#include "platform/render/UiAnchor.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/render/UiRect.h"
@@ -183,6 +185,51 @@ TEST_F(StandInTest, PlaceholderFullScreenAdvertTakesEveryPressUntilClosed) {
     }
     tw.tap(gameButton);
     EXPECT_EQ(gameTaps, 2);
+}
+
+TEST_F(StandInTest, PlaceholderFullScreenAdvertCoversTheWholeWindowAtEveryShape) {
+    engine::Config::set("ads.standIn", "placeholder");
+    const struct {
+        int width, height;
+    } shapes[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {1280, 1024}, {768, 1024}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Screen::setSize(shape.width, shape.height);
+        // Game buttons kept to the window's corners, as the home and information buttons are.
+        engine::GameObject& canvas = tw.create("Canvas");
+        canvas.addComponent<engine::UiCanvas>();
+        int gameTaps = 0;
+        std::vector<engine::GameObject*> corners;
+        for (const engine::Vec2 side :
+             {engine::Vec2{-1, 1}, engine::Vec2{1, 1}, engine::Vec2{-1, -1}, engine::Vec2{1, -1}}) {
+            engine::GameObject& button = tw.create("CornerButton", &canvas);
+            const engine::Vec2 base{512 + side.x * 495, 384 + side.y * 360};
+            button.transform().setLocalPosition({base.x, base.y, 0});
+            button.addComponent<engine::UiRect>(engine::Vec2{60, 60});
+            button.addComponent<engine::UiAnchor>(side, base);
+            button.addComponent<engine::UiButton>().onClick = [&] { ++gameTaps; };
+            corners.push_back(&button);
+        }
+        tw.step();
+        for (engine::GameObject* button : corners) tw.tap(*button);
+        ASSERT_EQ(gameTaps, 4);
+
+        auto interstitial = AdNetworks::general()->createInterstitial("i");
+        interstitial->load({});
+        tw.stepSeconds(StandInKidSafeNetwork::kFillDelaySeconds + 0.1);
+        interstitial->show();
+        tw.step();
+        ASSERT_NE(tw.find(PlaceholderAdView::kFullScreenName), nullptr);
+        for (engine::GameObject* button : corners) tw.tap(*button);
+        EXPECT_EQ(gameTaps, 4) << "no button of the game beside the advert takes a press";
+
+        tw.tap(*tw.find(PlaceholderAdView::kCloseName));
+        tw.step();
+        EXPECT_EQ(tw.find(PlaceholderAdView::kFullScreenName), nullptr);
+        tw.world().destroy(canvas);
+        tw.step();
+    }
+    engine::Screen::setSize(1024, 768);
 }
 
 }  // namespace
