@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -52,6 +54,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_Rect usable{}; !fullScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        std::tie(width, height) = fitToArea(width, height, usable.w, usable.h);
+    }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
                          (fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -75,6 +80,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         w->renderer_, surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN});
     SDL_StartTextInput();
     return w;
+}
+
+std::pair<int, int> SdlWindow::fitToArea(int width, int height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0) return {width, height};
+    if (width <= areaWidth && height <= areaHeight) return {width, height};
+    const double scale = std::min(static_cast<double>(areaWidth) / width,
+                                  static_cast<double>(areaHeight) / height);
+    return {std::max(1, static_cast<int>(width * scale)),
+            std::max(1, static_cast<int>(height * scale))};
 }
 
 SdlWindow::~SdlWindow() {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,13 +33,18 @@ class SdlWindow {
   public:
     static constexpr const char* kIconPicture = "mascot/mascot-icon";
 
-    // Starts the SDL video subsystem and opens the window, `width` x `height` or full screen
-    // (the desktop's size; F11 then gives the window that size). Null (with `error`) on failure.
+    // Starts the SDL video subsystem and opens the window, `width` x `height` (made smaller, in
+    // the same shape, where the screen's usable area is smaller, so that no edge of the game
+    // falls off the screen) or full screen (the desktop's size; F11 then gives the window that
+    // size). Null (with `error`) on failure.
     // It touches no engine state but the developer log, so the first scene can be built on
     // another thread meanwhile; useScreenSize() then makes the window's size the Screen's.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
                                            bool fullScreen, std::string& error);
     void useScreenSize();
+    // `width` x `height`, scaled down in the same shape until it fits `areaWidth` x `areaHeight`;
+    // unchanged when it fits already or the area is unknown (not above 0).
+    static std::pair<int, int> fitToArea(int width, int height, int areaWidth, int areaHeight);
     // The SDL hints the window is opened with (open() sets them too); call before other threads
     // use SDL.
     static void setHints();

@@ -91,4 +91,18 @@ TEST_F(SdlWindowTest, OpensFullScreenWhenAskedAndWithoutItsIcon) {
                              "pictures/mascot/mascot-icon.png"));
 }
 
+TEST(SdlWindowFitTest, AWindowLargerThanTheScreenKeepsItsShapeAndFits) {
+    struct Case {
+        int areaWidth, areaHeight, width, height;
+    };
+    for (const Case c : {Case{1920, 1080, 1024, 768}, Case{1280, 720, 960, 720},
+                         Case{1366, 740, 986, 740}, Case{800, 1280, 800, 600},
+                         Case{1024, 768, 1024, 768}, Case{0, 0, 1024, 768}}) {
+        SCOPED_TRACE(std::to_string(c.areaWidth) + "x" + std::to_string(c.areaHeight));
+        const auto [w, h] = engine::SdlWindow::fitToArea(1024, 768, c.areaWidth, c.areaHeight);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+    }
+}
+
 }  // namespace
