@@ -85,8 +85,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 std::pair<int, int> SdlWindow::fitToArea(int width, int height, int areaWidth, int areaHeight) {
     if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0) return {width, height};
     if (width <= areaWidth && height <= areaHeight) return {width, height};
-    const double scale = std::min(static_cast<double>(areaWidth) / width,
-                                  static_cast<double>(areaHeight) / height);
+    const double scale =
+        std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
     return {std::max(1, static_cast<int>(width * scale)),
             std::max(1, static_cast<int>(height * scale))};
 }
