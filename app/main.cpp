@@ -15,12 +15,12 @@
 #include "app/Options.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/headless/HeadlessMixer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/audio/headless/HeadlessMixer.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/input/Screen.h"
 #include "platform/render/DrawnPictures.h"
@@ -299,6 +299,5 @@ int main(int argc, char** argv) {
     if (options->autoplay) std::printf("%s\n", shell::Autoplay::summary().c_str());
     engine::Audio::shutdown();
     window.reset();
-    engine::TtfFonts::shutdown();
     return ok ? 0 : 1;
 }

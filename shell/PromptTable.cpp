@@ -7,7 +7,7 @@
 namespace shell {
 namespace {
 
-constexpr std::array kPrompts{std::to_array<PromptRow>({
+constexpr auto kPrompts = std::to_array<PromptRow>({
     {"multiply",
      {"audio/numbers/{a}", "audio/questions/times", "audio/numbers/{b}", "audio/questions/equals"}},
     {"mathAddGame",
@@ -43,7 +43,7 @@ constexpr std::array kPrompts{std::to_array<PromptRow>({
     {"synoAntonyms", {"audio/questions/find-the-{a}-of", "audio/{a}/{b}"}},
     {"spelling", {"audio/questions/spell-the-word", "audio/spelling/{a}"}},
     {"alphabetOrder", {"audio/questions/arrange-alphabetical"}},
-})};
+});
 
 constexpr std::array kKeys = [] {
     std::array<std::string_view, kPrompts.size()> keys{};

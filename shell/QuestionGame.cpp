@@ -130,6 +130,7 @@ void QuestionGame::askNextQuestion() {
 
 void QuestionGame::skipQuestion(const std::string& why) {
     logLine(why + "; question skipped");
+    clearQuestion();
     startRoutine(
         [](QuestionGame* game) -> engine::Routine {
             co_await engine::WaitFrame{};

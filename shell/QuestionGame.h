@@ -139,9 +139,9 @@ class QuestionGame : public engine::Component {
     void finishQuestion();
     void askNextQuestion();
     // Content this game cannot ask (a row too long for its layout, a picture missing, ...):
-    // one log line "<class name>: <why>; question skipped", whatever this game built is for the
-    // caller to remove, and the next question is asked a frame later (the routine
-    // "skipQuestion"), so a category whose content is all refused never loops within a frame.
+    // one log line "<class name>: <why>; question skipped", clearQuestion removes whatever this
+    // game built, and the next question is asked a frame later (the routine "skipQuestion"), so
+    // a category whose content is all refused never loops within a frame.
     void skipQuestion(const std::string& why);
     static constexpr const char* kSkipRoutine = "skipQuestion";
 

@@ -10,7 +10,7 @@ namespace {
 using enum RouteArgument;
 using enum ColliderKind;
 
-constexpr std::array kRoutes{std::to_array<Route>({
+constexpr auto kRoutes = std::to_array<Route>({
     {"synAntonyms", "SynAntonyms", None, AnswerNumber, Box, false, false},
     {"multiply", "MultiplyGame", None, None, Box, true, false},
     {"digitalValue", "DigitalValues", None, None, Box, true, false},
@@ -37,7 +37,7 @@ constexpr std::array kRoutes{std::to_array<Route>({
     {"whatTimeHalfHour", "WhatTimeHalfHour", None, None, Box, true, false},
     {"whatTimeReads", "WhatTimeReads", None, None, Box, true, false},
     {"whatTimeHalfBasic", "WhatTimeHalfBasic", None, None, Box, true, false},
-})};
+});
 
 }  // namespace
 

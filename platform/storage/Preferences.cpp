@@ -1,7 +1,6 @@
 #include "platform/storage/Preferences.h"
 
 #include <cmath>
-#include <deque>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -110,10 +109,15 @@ bool isStringText(std::string_view s) {
     return isWellFormedUtf8(s);
 }
 
+// A key the JSON reader would refuse for its bytes is read as this one, which no preference
+// has, and then dropped with its value; as written in the text, and as read.
+constexpr std::string_view kRefusedKeyText = "\\u0000refused";
+constexpr std::string_view kRefusedKey{"\0refused", 8};
+
 // The text with every quoted string that the JSON reader would refuse for its bytes (not UTF-8,
-// or a raw control character) emptied, so that such a byte costs only the entry it is in.
-// `bad[n]` tells whether the n-th quoted string of the text, keys included, was emptied.
-std::string withBadStringsEmptied(std::string_view text, std::vector<bool>& bad) {
+// or a raw control character) replaced, so that such a byte costs only the entry it is in: a
+// refused value reads as null, a refused key as kRefusedKey (counted in `refusedKeys`).
+std::string withBadStringsReplaced(std::string_view text, int& refusedKeys) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -129,102 +133,45 @@ std::string withBadStringsEmptied(std::string_view text, std::vector<bool>& bad)
             out.append(text.substr(i));
             break;
         }
-        const std::string_view inside = text.substr(i + 1, end - i - 1);
-        const bool refused = !isStringText(inside);
-        bad.push_back(refused);
-        out += '"';
-        if (!refused) out.append(inside);
-        out += '"';
+        const std::string_view quoted = text.substr(i, end + 1 - i);
         i = end + 1;
+        if (isStringText(quoted.substr(1, quoted.size() - 2))) {
+            out.append(quoted);
+            continue;
+        }
+        const std::size_t next = text.find_first_not_of(" \t\r\n", i);
+        if (next != std::string_view::npos && text[next] == ':') {
+            ++refusedKeys;
+            out += '"';
+            out.append(kRefusedKeyText);
+            out += '"';
+        } else {
+            out += "null";
+        }
     }
     return out;
 }
 
-// Builds the document as the JSON reader reads it, except that a quoted string marked bad reads
-// as null, and a member whose key is marked bad is dropped with its whole value.
-class TolerantDocument : public nlohmann::json::json_sax_t {
-  public:
-    using json = nlohmann::json;
-    explicit TolerantDocument(std::vector<bool> bad) : bad_(std::move(bad)) {}
-
-    json root;
-    int droppedKeys = 0;
-
-    bool null() override { return put(nullptr); }
-    bool boolean(bool v) override { return put(v); }
-    bool number_integer(number_integer_t v) override { return put(v); }
-    bool number_unsigned(number_unsigned_t v) override { return put(v); }
-    bool number_float(number_float_t v, const string_t&) override { return put(v); }
-    bool string(string_t& v) override { return nextIsBad() ? put(nullptr) : put(v); }
-    bool binary(binary_t& v) override { return put(json::binary(v)); }
-    bool start_object(std::size_t) override { return open(json::object()); }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(json::array()); }
-    bool end_array() override { return close(); }
-    bool key(string_t& k) override {
-        keyBad_ = nextIsBad();
-        key_ = k;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-  private:
-    bool nextIsBad() { return next_ < bad_.size() && bad_[next_++]; }
-
-    // Where the next value goes: the root, the end of the open array, the open object's member,
-    // or, under a bad key, a scratch value that is thrown away.
-    json* slot() {
-        if (stack_.empty()) return &root;
-        json& top = *stack_.back();
-        if (top.is_array()) {
-            top.push_back(nullptr);
-            return &top.back();
-        }
-        if (keyBad_) {
-            keyBad_ = false;
-            ++droppedKeys;
-            return &dropped_.emplace_back();
-        }
-        return &top[key_];
-    }
-    bool put(json value) {
-        *slot() = std::move(value);
-        return true;
-    }
-    bool open(json container) {
-        json* at = slot();
-        *at = std::move(container);
-        stack_.push_back(at);
-        return true;
-    }
-    bool close() {
-        stack_.pop_back();
-        return true;
-    }
-
-    std::vector<bool> bad_;
-    std::size_t next_ = 0;
-    std::vector<json*> stack_;
-    std::deque<json> dropped_;
-    std::string key_;
-    bool keyBad_ = false;
-};
+// Drops every member under kRefusedKey, at every depth.
+void dropRefusedKeys(nlohmann::json& node) {
+    if (!node.is_structured()) return;
+    if (node.is_object()) node.erase(std::string(kRefusedKey));
+    for (nlohmann::json& child : node) dropRefusedKeys(child);
+}
 
 // Parses the file's text. Returns false (with a reason) when the text is not a preference
 // file at all; an entry that is damaged is skipped with a log line and the others are kept.
 bool parse(const std::string& text, std::map<std::string, Stored, std::less<>>& out,
            std::string& reason) {
-    std::vector<bool> bad;
-    const std::string readable = withBadStringsEmptied(text, bad);
-    TolerantDocument tolerant(std::move(bad));
-    if (!nlohmann::json::sax_parse(readable, &tolerant)) {
+    int refusedKeys = 0;
+    nlohmann::json doc =
+        nlohmann::json::parse(withBadStringsReplaced(text, refusedKeys), nullptr, false);
+    if (doc.is_discarded()) {
         reason = "not valid JSON";
         return false;
     }
-    nlohmann::json& doc = tolerant.root;
-    for (int n = 0; n < tolerant.droppedKeys; ++n) {
+    dropRefusedKeys(doc);
+    for (int n = 0; n < refusedKeys; ++n) {
         Log::write("preferences: skipped a damaged entry: a key that is not UTF-8 text");
     }
     if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat ||

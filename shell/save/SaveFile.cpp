@@ -1,7 +1,5 @@
 #include "shell/save/SaveFile.h"
 
-#include <system_error>
-
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"

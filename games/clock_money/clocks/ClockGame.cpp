@@ -27,7 +27,6 @@ engine::GameObject& ClockGame::beginQuestion(const char* parentName) {
 
 void ClockGame::refuseQuestion(const std::string& why) {
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
-    clearQuestion();
     skipQuestion(why);
 }
 

@@ -42,7 +42,6 @@ std::string MoneyGame::noPicture(std::size_t index) const {
 }
 
 void MoneyGame::refuseQuestion(const std::string& why) {
-    clearQuestion();
     btn_ = {};
     skipQuestion(why);
 }

@@ -34,7 +34,6 @@ engine::GameObject* DigitalValues::makeText(engine::Vec3 at, const std::string& 
 }
 
 void DigitalValues::refuseQuestion(const std::string& why) {
-    clearQuestion();
     btn_ = {};
     skipQuestion(why);
 }

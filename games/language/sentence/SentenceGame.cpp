@@ -92,8 +92,6 @@ std::string SentenceGame::layoutRefusal() const {
 
 void SentenceGame::refuseQuestion(const std::string& why) {
     refused_ = true;
-    clearGroup();
-    showGameboard();
     skipQuestion(why);
 }
 

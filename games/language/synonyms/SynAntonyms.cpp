@@ -158,7 +158,6 @@ void SynAntonyms::wrongAnswer(int number) {
 }
 
 void SynAntonyms::refuse(const std::string& why) {
-    clearQuestion();
     if (engine::GameObject* board = gameboard_.get()) board->setActive(true);
     skipQuestion(why);
 }

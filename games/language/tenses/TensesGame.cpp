@@ -173,7 +173,6 @@ void TensesGame::wrongAnswer() {
 }
 
 void TensesGame::refuse(const std::string& why) {
-    clearQuestion();
     showBoard(gameboard_);
     skipQuestion(why);
 }
