@@ -38,8 +38,22 @@ void syncFolderOf(const std::string& path) {
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    AtomicFile::diskCalls().flush(fd);
     ::close(fd);
+}
+
+bool& failureNoticeGiven() {
+    static bool given = false;
+    return given;
+}
+
+// One line on stderr for the first failed write of the run; the developer log has every one.
+void noticeFailure(const std::string& error) {
+    if (std::exchange(failureNoticeGiven(), true)) return;
+    std::fprintf(stderr,
+                 "learning-game: cannot save (%s); the game goes on, and its files keep what was "
+                 "saved before\n",
+                 error.c_str());
 }
 
 // The process's file mode creation mask, read without changing it (umask() would set it, and
@@ -62,8 +76,18 @@ mode_t creationMask() {
 
 }  // namespace
 
+AtomicFile::DiskCalls& AtomicFile::diskCalls() {
+    static DiskCalls calls{::fsync, std::rename};
+    return calls;
+}
+
+void AtomicFile::resetFailureNotice() {
+    failureNoticeGiven() = false;
+}
+
 AtomicFile::Replacement::Replacement(std::string target) : target_(std::move(target)) {
-    std::string name = target_ + std::string(kTemporaryInfix) + "XXXXXX";
+    std::string name =
+        target_ + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueChars, 'X');
     // mkostemp creates the file exclusively (O_EXCL, so never through a symlink) with mode 0600.
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -101,13 +125,13 @@ bool AtomicFile::Replacement::commit() {
     if (!ok()) return false;
     if (::fchmod(fd_, 0644 & ~creationMask()) != 0) {
         fail("cannot set the mode of", temporary_);
-    } else if (::fsync(fd_) != 0) {
+    } else if (diskCalls().flush(fd_) != 0) {
         fail("cannot flush", temporary_);
     }
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) fail("cannot close", temporary_);
     // rename() replaces a symlink at the target itself; it never writes through it.
-    if (ok() && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (ok() && diskCalls().rename(temporary_.c_str(), target_.c_str()) != 0) {
         fail("cannot replace", target_);
     }
     if (!ok()) {
@@ -124,6 +148,7 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
     Replacement replacement(path);
     if (replacement.append(bytes) && replacement.commit()) return true;
     error = replacement.error();
+    noticeFailure(error);
     return false;
 }
 

@@ -2,12 +2,15 @@
 // Whole-file reads and crash-safe whole-file writes for the files of the app data folder.
 //
 // A write goes to a temporary file of its own beside the target, named target file name +
-// ".tmp-" + six random characters and created exclusively (never opened through a symlink, never
-// shared with another writer), is flushed to disk, and is then renamed over the target. A target
-// that is a symlink is replaced by the new file; the file it pointed to is left alone. A crash, a
-// full disk or any other failure part-way through leaves the previous content of the target as it
-// was; a failure removes the temporary file, and one left by a crash is cleared at the next start
-// (files named "*.tmp-??????").
+// kTemporaryInfix + six random letters or digits and created exclusively (never opened through a
+// symlink, never shared with another writer), is flushed to disk, and is then renamed over the
+// target. A target that is a symlink is replaced by the new file; the file it pointed to is left
+// alone. A crash, a full disk or any other failure part-way through leaves the previous content
+// of the target as it was; a failure removes the temporary file, and one left by a crash is
+// cleared at the next start (DataFolder::clearTemporaries).
+//
+// The first write of a run that fails says so in one line on stderr (the game goes on; later
+// failures go to the developer log only), so that a full disk is never taken for saved play.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -37,8 +40,23 @@ class AtomicFile {
     // it. Returns the name it was kept as, or an empty string with `error` set.
     static std::string keepAside(const std::string& path, std::string& error);
 
-    // Put between the target's name and the six characters that make a temporary name unique.
-    static constexpr std::string_view kTemporaryInfix = ".tmp-";
+    // Put between the target's name and the six characters that make a temporary name unique:
+    // a mark of the game's own, so that the start-up clearing never takes a file of the user's
+    // ("essay.tmp", "holiday.jpg.tmp-abc123") for one of them.
+    static constexpr std::string_view kTemporaryInfix = ".learning-game-save-";
+    static constexpr std::size_t kTemporaryUniqueChars = 6;
+
+    // The calls by which a replacement makes its content durable (flush: the temporary file
+    // before its rename, and the folder after it) and puts it in place. They are the system's
+    // fsync and rename; a test may put others in place to see their order or make one fail.
+    struct DiskCalls {
+        int (*flush)(int fd);
+        int (*rename)(const char* from, const char* to);
+    };
+    static DiskCalls& diskCalls();
+
+    // Lets the next failed write say so on stderr again (tests).
+    static void resetFailureNotice();
 
     // One replacement of a target in progress: the temporary file is created at construction and
     // removed at destruction unless commit() put it in place. Each replacement has a temporary of

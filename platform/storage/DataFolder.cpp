@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -38,14 +40,41 @@ std::string homeFolder() {
     return ".";
 }
 
-// A name a save's temporary or an older kind of temporary has.
+bool isUniqueChars(std::string_view chars) {
+    if (chars.size() != AtomicFile::kTemporaryUniqueChars) return false;
+    for (char c : chars) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// The files the game keeps in the folder under fixed names. A temporary of one of them in the
+// forms earlier versions of the game wrote (name + ".tmp", name + ".tmp-" and six letters or
+// digits) is the game's own too; the same forms of any other name may be the user's.
+constexpr std::string_view kOwnFiles[] = {"preferences.json", "sticker.dat", "playerInfo.dat",
+                                          "JsonFile.json", "crosspromo.json"};
+
+bool isOldTemporaryName(std::string_view name) {
+    for (std::string_view own : kOwnFiles) {
+        if (!name.starts_with(own)) continue;
+        const std::string_view rest = name.substr(own.size());
+        if (rest == ".tmp") return true;
+        if (rest.starts_with(".tmp-") && isUniqueChars(rest.substr(5))) return true;
+    }
+    return false;
+}
+
+// A name that only a save of the game makes: any name + the game's mark + six letters or
+// digits, or an old temporary of one of the game's own files.
 bool isTemporaryName(std::string_view name) {
-    constexpr std::string_view kOld = ".tmp";
-    constexpr std::string_view kSave = ".tmp-";
-    constexpr std::size_t kSuffix = 6;  // the random part of a save's temporary
-    if (name.ends_with(kOld)) return true;
-    return name.size() >= kSave.size() + kSuffix &&
-           name.substr(name.size() - kSuffix - kSave.size(), kSave.size()) == kSave;
+    constexpr std::string_view kMark = AtomicFile::kTemporaryInfix;
+    constexpr std::size_t kUnique = AtomicFile::kTemporaryUniqueChars;
+    if (name.size() >= kMark.size() + kUnique &&
+        name.substr(name.size() - kUnique - kMark.size(), kMark.size()) == kMark &&
+        isUniqueChars(name.substr(name.size() - kUnique))) {
+        return true;
+    }
+    return isOldTemporaryName(name);
 }
 
 // A symbolic link at the lock file's name would leave the folder unlocked: the link is removed

@@ -32,9 +32,12 @@ class DataFolder {
     static LockResult lock(const std::string& folder, std::string& error);
 
     // Removes what interrupted saves left in `folder`: every regular file or symbolic link
-    // whose name matches "*.tmp-??????" (a save's temporary) or ends in ".tmp", never following
-    // a link and never descending into a folder. Call it while holding the lock, before
-    // anything reads the folder. Returns how many were removed; each is logged.
+    // whose name only a save of the game makes (any name + AtomicFile::kTemporaryInfix + six
+    // letters or digits; or one of the game's own file names + ".tmp", or + ".tmp-" and six
+    // letters or digits, as older builds wrote them), never following a link and never
+    // descending into a folder. Other files ("essay.tmp", "holiday.jpg.tmp-abc123") stay. Call it
+    // while holding the lock, before anything reads the folder. Returns how many were removed; each
+    // is logged.
     static int clearTemporaries(const std::string& folder);
 };
 

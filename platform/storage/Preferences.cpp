@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-using Stored = std::variant<int, float, std::string>;
+using Stored = Preferences::Value;
 
 // The file is a small JSON document:
 //   {"format": 1, "values": {"music": {"int": 1}, "savedSticker1x": {"float": 1.5}}}
@@ -28,6 +28,9 @@ constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 struct Store {
     std::string file;
+    // Bound to a folder whose file must not be replaced: values are held in memory only, and
+    // every write reports failure.
+    bool notSaving = false;
     std::map<std::string, Stored, std::less<>> values;
 };
 
@@ -222,15 +225,18 @@ std::string serialize(const std::map<std::string, Stored, std::less<>>& values) 
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void persist() {
+bool persist() {
     Store& s = store();
-    if (s.file.empty()) return;
+    if (s.notSaving) return false;
+    if (s.file.empty()) return true;
     std::string text = serialize(s.values);
     std::string error;
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (!AtomicFile::write(s.file, bytes, error)) {
         Log::write("preferences not saved: " + error);
+        return false;
     }
+    return true;
 }
 
 template <typename T>
@@ -242,15 +248,19 @@ T read(std::string_view key, T fallback) {
     return fallback;
 }
 
-void assign(std::string_view key, Stored value) {
+// Sets `key` to `value`, or removes it when there is none; true when that changed anything.
+bool applyChange(std::string_view key, std::optional<Stored> value) {
     auto& values = store().values;
     auto it = values.find(key);
-    if (it == values.end()) {
-        values.emplace(std::string(key), std::move(value));
+    if (!value) {
+        if (it == values.end()) return false;
+        values.erase(it);
+    } else if (it == values.end()) {
+        values.emplace(std::string(key), std::move(*value));
     } else {
-        it->second = std::move(value);
+        it->second = std::move(*value);
     }
-    persist();
+    return true;
 }
 
 }  // namespace
@@ -262,6 +272,7 @@ void Preferences::open(const std::string& folderPath) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     s.file = folder + std::string(kFileName);
+    s.notSaving = false;
     s.values.clear();
 
     std::vector<std::uint8_t> bytes;
@@ -282,12 +293,13 @@ void Preferences::open(const std::string& folderPath) {
     if (!keepAside(s.file)) {
         // Writing now would replace the only copy: the values of this run stay in memory.
         Log::write("preferences: not saved during this run");
-        s.file.clear();
+        s.notSaving = true;
     }
 }
 
 void Preferences::close() {
     store().file.clear();
+    store().notSaving = false;
     store().values.clear();
 }
 
@@ -303,33 +315,57 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
     return read<std::string>(key, std::string(fallback));
 }
 
-void Preferences::setInt(std::string_view key, int value) {
-    assign(key, value);
+bool Preferences::setInt(std::string_view key, int value) {
+    return Batch().setInt(key, value).commit();
 }
 
-void Preferences::setFloat(std::string_view key, float value) {
-    assign(key, value);
+bool Preferences::setFloat(std::string_view key, float value) {
+    return Batch().setFloat(key, value).commit();
 }
 
-void Preferences::setString(std::string_view key, std::string_view value) {
-    assign(key, std::string(value));
+bool Preferences::setString(std::string_view key, std::string_view value) {
+    return Batch().setString(key, value).commit();
 }
 
 bool Preferences::hasKey(std::string_view key) {
     return store().values.contains(key);
 }
 
-void Preferences::deleteKey(std::string_view key) {
-    auto& values = store().values;
-    auto it = values.find(key);
-    if (it == values.end()) return;
-    values.erase(it);
-    persist();
+bool Preferences::deleteKey(std::string_view key) {
+    return Batch().deleteKey(key).commit();
 }
 
-void Preferences::deleteAll() {
+bool Preferences::deleteAll() {
     store().values.clear();
-    persist();
+    return persist();
+}
+
+Preferences::Batch& Preferences::Batch::setInt(std::string_view key, int value) {
+    changes_.emplace_back(std::string(key), Value(value));
+    return *this;
+}
+
+Preferences::Batch& Preferences::Batch::setFloat(std::string_view key, float value) {
+    changes_.emplace_back(std::string(key), Value(value));
+    return *this;
+}
+
+Preferences::Batch& Preferences::Batch::setString(std::string_view key, std::string_view value) {
+    changes_.emplace_back(std::string(key), Value(std::string(value)));
+    return *this;
+}
+
+Preferences::Batch& Preferences::Batch::deleteKey(std::string_view key) {
+    changes_.emplace_back(std::string(key), std::nullopt);
+    return *this;
+}
+
+bool Preferences::Batch::commit() {
+    bool changed = false;
+    for (auto& [key, value] : changes_) changed = applyChange(key, std::move(value)) || changed;
+    changes_.clear();
+    // Deleting keys that are not there changes nothing and needs no write.
+    return changed ? persist() : true;
 }
 
 std::string Preferences::filePath() {

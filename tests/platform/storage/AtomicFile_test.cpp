@@ -1,8 +1,12 @@
 #include "platform/storage/AtomicFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -106,7 +110,7 @@ TEST(AtomicFileTest, TwoWritersOfOneTargetEachHaveATemporaryOfTheirOwn) {
         EXPECT_NE(first.temporaryPath(), second.temporaryPath());
         // The name the data folder's start-up clearing looks for.
         const std::regex temporaryName(std::regex_replace(path, std::regex("\\."), "\\.") +
-                                       "\\.tmp-[A-Za-z0-9]{6}");
+                                       "\\.learning-game-save-[A-Za-z0-9]{6}");
         EXPECT_TRUE(std::regex_match(first.temporaryPath(), temporaryName))
             << first.temporaryPath();
 
@@ -140,6 +144,129 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileWholeAndReportsFailure) {
     error.clear();
     EXPECT_FALSE(AtomicFile::write(dir.withSlash() + "gone/f.dat", bytes("x"), error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+}
+
+// What reached the disk, in order: "flush <file content>" for each flush of a file, "flush
+// folder" for a folder's, "rename <content of the file renamed>".
+std::vector<std::string>& diskLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+int failWith = 0;  // the errno a flush fails with; 0: flushes succeed
+
+std::string contentOfFd(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return "?";
+    if (S_ISDIR(st.st_mode)) return "folder";
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    if (::pread(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) return "?";
+    return text;
+}
+
+int loggedFlush(int fd) {
+    diskLog().push_back("flush " + contentOfFd(fd));
+    if (failWith != 0) {
+        errno = failWith;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+int loggedRename(const char* from, const char* to) {
+    diskLog().push_back("rename " + contentOf(from));
+    return std::rename(from, to);
+}
+
+class DiskCallsLog {
+  public:
+    DiskCallsLog() : saved_(AtomicFile::diskCalls()) {
+        diskLog().clear();
+        failWith = 0;
+        AtomicFile::diskCalls() = {&loggedFlush, &loggedRename};
+    }
+    ~DiskCallsLog() { AtomicFile::diskCalls() = saved_; }
+    DiskCallsLog(const DiskCallsLog&) = delete;
+    DiskCallsLog& operator=(const DiskCallsLog&) = delete;
+
+  private:
+    AtomicFile::DiskCalls saved_;
+};
+
+// The whole new content is flushed to disk before it is renamed over the old file (else a power
+// cut could leave an empty or partial file under the target's name), and the folder after the
+// rename; a flush that fails puts nothing in place.
+TEST(AtomicFileTest, TheContentIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    testkit::TempFolder dir;
+    const std::string path = dir.withSlash() + "sticker.dat";
+    std::string error;
+    {
+        DiskCallsLog disk;
+        ASSERT_TRUE(AtomicFile::write(path, bytes("new list"), error)) << error;
+        EXPECT_EQ(diskLog(),
+                  (std::vector<std::string>{"flush new list", "rename new list", "flush folder"}));
+
+        diskLog().clear();
+        failWith = EIO;
+        EXPECT_FALSE(AtomicFile::write(path, bytes("lost"), error));
+        EXPECT_NE(error.find("cannot flush"), std::string::npos) << error;
+        EXPECT_EQ(diskLog(), std::vector<std::string>{"flush lost"});
+    }
+    EXPECT_EQ(contentOf(path), "new list");
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"sticker.dat"});
+}
+
+// Reads what this process writes to stderr while it lives.
+class StderrCapture {
+  public:
+    StderrCapture() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string text() {
+        restore();
+        return contentOf(file_);
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    testkit::TempFolder dir_;
+    std::string file_ = dir_.withSlash() + "stderr";
+    int saved_ = -1;
+};
+
+// A full disk during play is said once on stderr, not at every save; the game goes on.
+TEST(AtomicFileTest, TheFirstFailedWriteOfARunSaysSoOnceOnStderr) {
+    testkit::TempFolder dir;
+    const std::string path = dir.withSlash() + "preferences.json";
+    std::string error;
+    AtomicFile::resetFailureNotice();
+    StderrCapture stderrText;
+    ASSERT_TRUE(AtomicFile::write(path, bytes("old"), error));
+    {
+        testkit::FileSizeLimit full(1000);  // room for the line, none for the save
+        for (int save = 0; save < 3; ++save) {
+            EXPECT_FALSE(AtomicFile::write(path, std::vector<std::uint8_t>(5000, 'n'), error));
+        }
+    }
+    ASSERT_TRUE(AtomicFile::write(path, bytes("later"), error));
+    const std::string text = stderrText.text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_TRUE(text.starts_with("learning-game: cannot save")) << text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    AtomicFile::resetFailureNotice();
 }
 
 }  // namespace

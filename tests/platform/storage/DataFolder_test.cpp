@@ -98,35 +98,53 @@ TEST_F(DataFolderTest, TheLockKeepsASecondTakerOut) {
     }
 }
 
+// The folder may be shared (`--data-dir ~/Documents`): only names that the game's own saves
+// make are removed, never a file of the user's that merely looks like a temporary.
 TEST_F(DataFolderTest, ClearsTheTemporariesOfSavesCutShortAndNothingElse) {
     testkit::TempFolder outside;
-    const fs::path target = outside.path() / "precious.tmp";
+    const fs::path target = outside.path() / "precious.learning-game-save-abcdef";
     std::ofstream(target) << "keep";
     const auto file = [this](const std::string& name) { std::ofstream(root_ + "/" + name) << "x"; };
-    // Removed: save temporaries (six characters after ".tmp-"), old ".tmp" ones, and links of
-    // either kind (the link, never what it points at).
-    for (const char* name : {"preferences.json.tmp-AbC123", "sticker.dat.tmp-000000", ".tmp-abcdef",
-                             "old.tmp", ".tmp"}) {
+    // Removed: save temporaries (the game's mark and six letters or digits), the old forms of
+    // the game's own files' temporaries, and links of either kind (the link, never what it
+    // points at).
+    for (const char* name :
+         {"preferences.json.learning-game-save-AbC123", "sticker.dat.learning-game-save-000000",
+          "holiday.jpg.learning-game-save-xYz789", "preferences.json.tmp", "sticker.dat.tmp",
+          "playerInfo.dat.tmp-Ab12Cd", "JsonFile.json.tmp", "crosspromo.json.tmp-zzzzzz"}) {
         file(name);
     }
-    fs::create_symlink(target, root_ + "/link.tmp-zzzzzz");
-    fs::create_symlink(target, root_ + "/link.tmp");
-    fs::create_symlink(root_ + "/nowhere", root_ + "/dangling.tmp");
-    // Kept: other names, and a folder with a temporary's name along with what it holds.
-    const std::set<std::string> kept = {
-        "preferences.json", "x.tmp-12345",      "x.tmp-1234567", "tmp",
-        "a.tmpx",           "a.tmp-abcdef.png", "folder.tmp"};
+    fs::create_symlink(target, root_ + "/link.learning-game-save-zzzzzz");
+    fs::create_symlink(target, root_ + "/sticker.dat.tmp-AAAAAA");
+    fs::create_symlink(root_ + "/nowhere", root_ + "/preferences.json.learning-game-save-dAnGl1");
+    // Kept: the user's files with temporary-looking names, near misses of the game's names, and a
+    // folder with a temporary's name along with what it holds.
+    const std::set<std::string> kept = {"preferences.json",
+                                        "essay.tmp",
+                                        "old.tmp",
+                                        ".tmp",
+                                        "holiday.jpg.tmp-abc123",
+                                        "notes.txt.tmp-AbC123",
+                                        "x.learning-game-save-12345",
+                                        "x.learning-game-save-1234567",
+                                        "x.learning-game-save-ab_def",
+                                        "a.learning-game-save-abcdef.png",
+                                        "preferences.json.tmp-12345",
+                                        "preferences.json.tmpx",
+                                        "mypreferences.json.tmp",
+                                        "folder.learning-game-save-abcdef"};
     for (const std::string& name : kept) {
-        if (name != "folder.tmp") file(name);
+        if (!name.starts_with("folder")) file(name);
     }
-    fs::create_directory(root_ + "/folder.tmp");
-    file("folder.tmp/inside.tmp");
+    fs::create_directory(root_ + "/folder.learning-game-save-abcdef");
+    file("folder.learning-game-save-abcdef/inside.learning-game-save-abcdef");
 
-    EXPECT_EQ(DataFolder::clearTemporaries(root_ + "/"), 8);
+    EXPECT_EQ(DataFolder::clearTemporaries(root_ + "/"), 11);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(root_)) left.insert(entry.path().filename());
     EXPECT_EQ(left, kept);
-    EXPECT_TRUE(fs::exists(root_ + "/folder.tmp/inside.tmp"));
+    EXPECT_TRUE(
+        fs::exists(root_ + "/folder.learning-game-save-abcdef/inside.learning-game-save-abcdef"));
     EXPECT_EQ(fs::file_size(target), 4u);
     EXPECT_EQ(DataFolder::clearTemporaries(root_ + "/missing/"), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "tests/platform/storage/CutWrites.h"
 #include "tests/testkit/FileSizeLimit.h"
 #include "tests/testkit/TempFolder.h"
 
@@ -92,6 +94,57 @@ TEST_F(PreferencesTest, InterruptedOrFailedWriteKeepsTheOldValues) {
     Preferences::setInt("music", 2);
     Preferences::open(dir_);
     EXPECT_EQ(Preferences::getInt("music"), 2);
+}
+
+// Keys that belong together are written at once: the file holds all of a batch or none of it.
+TEST_F(PreferencesTest, ABatchIsOneWriteThatStoresAllOfItOrNothing) {
+    Preferences::setInt("numberOfStickers", 1);
+    Preferences::setInt("stale", 1);
+    const auto batch = [] {
+        Preferences::Batch b;
+        b.setInt("numberOfStickers", 2)
+            .setInt("savedStickerListNumber2", 3)
+            .setFloat("savedSticker2x", 1.5f)
+            .setString("note", "two")
+            .deleteKey("stale")
+            .deleteKey("absent");
+        return b;
+    };
+    const auto expectStored = [](bool whole) {
+        EXPECT_EQ(Preferences::getInt("numberOfStickers"), whole ? 2 : 1);
+        EXPECT_EQ(Preferences::hasKey("savedStickerListNumber2"), whole);
+        EXPECT_EQ(Preferences::hasKey("savedSticker2x"), whole);
+        EXPECT_EQ(Preferences::hasKey("note"), whole);
+        EXPECT_EQ(Preferences::hasKey("stale"), !whole);
+    };
+    {
+        // Cut short, or on a full disk: the running game has the new values, the file none.
+        for (const bool crash : {true, false}) {
+            SCOPED_TRACE(crash ? "cut short" : "full disk");
+            testkit::CutWrites cut(crash ? 0 : INT_MAX);
+            testkit::FileSizeLimit full(crash ? 1 << 20 : 10);
+            EXPECT_FALSE(batch().commit());
+            EXPECT_EQ(cut.writes(), crash ? 1 : 0);  // the full disk stops it before its rename
+            expectStored(true);
+            Preferences::open(dir_);
+            expectStored(false);
+        }
+    }
+    testkit::CutWrites count;
+    EXPECT_TRUE(batch().commit());
+    EXPECT_EQ(count.writes(), 1);
+    Preferences::open(dir_);
+    expectStored(true);
+    // One that changes nothing writes nothing.
+    EXPECT_TRUE(Preferences::Batch().deleteKey("absent").commit());
+    EXPECT_TRUE(Preferences::Batch().commit());
+    EXPECT_EQ(count.writes(), 1);
+    // A single change is reported as the write went.
+    EXPECT_TRUE(Preferences::setInt("music", 2));
+    testkit::FileSizeLimit full(10);
+    EXPECT_FALSE(Preferences::setInt("music", 1));
+    EXPECT_FALSE(Preferences::deleteKey("music"));
+    EXPECT_FALSE(Preferences::deleteAll());
 }
 
 std::string readFile(const std::string& path) {
