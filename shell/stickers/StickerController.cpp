@@ -1,6 +1,8 @@
 #include "shell/stickers/StickerController.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -46,10 +48,10 @@ bool showPicture(engine::GameObject& sticker, const engine::SpriteList& pictures
     return true;
 }
 
-void storePosition(int i, engine::Vec3 position) {
-    engine::Preferences::setFloat(positionKey(i, 'x'), position.x);
-    engine::Preferences::setFloat(positionKey(i, 'y'), position.y);
-    engine::Preferences::setFloat(positionKey(i, 'z'), position.z);
+void storePosition(engine::Preferences::Batch& batch, int i, engine::Vec3 position) {
+    batch.setFloat(positionKey(i, 'x'), position.x)
+        .setFloat(positionKey(i, 'y'), position.y)
+        .setFloat(positionKey(i, 'z'), position.z);
 }
 
 engine::Vec3 storedPosition(int i) {
@@ -66,6 +68,10 @@ void setLocation(Sticker& sticker, engine::Vec3 at) {
     sticker.locationX = at.x;
     sticker.locationY = at.y;
     sticker.locationZ = at.z;
+}
+
+bool isFinite(engine::Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 }  // namespace
@@ -158,13 +164,16 @@ void StickerController::newSaveSticker(engine::GameObject& sticker) {
     }
     ++numberOfStickers;
     const int n = numberOfStickers;
-    engine::Preferences::setInt(kCountKey, n);
-    storeInBook(n, drag->spriteNumber, position);
+    // The count and the entry in one write: the book never counts a sticker it does not hold.
+    engine::Preferences::Batch batch;
+    batch.setInt(kCountKey, n);
+    storeInBook(batch, n, {drag->spriteNumber, position});
+    batch.commit();
 }
 
-void StickerController::storeInBook(int i, int picture, engine::Vec3 position) {
-    engine::Preferences::setInt(indexKey(i), picture);
-    storePosition(i, position);
+void StickerController::storeInBook(engine::Preferences::Batch& batch, int i, BookEntry entry) {
+    batch.setInt(indexKey(i), entry.picture);
+    storePosition(batch, i, entry.at);
 }
 
 void StickerController::saveSticker(engine::Vec3 stickerLocation, const std::string& stickerName) {
@@ -201,26 +210,85 @@ void StickerController::readStickerList() {
     } else if (!file.missing) {
         fileWritable_ = SaveFile::keepAside(path);
     }
-    // Book sticker i is list entry i - 1; the store that holds fewer is completed from the other.
+    if (stickerObjects.size() < 2) return;  // no picture is offered: nothing can be told whole
+
+    // Book sticker i is list entry i - 1. An entry counts only when it is whole in one of the
+    // stores; the book's is taken first, as each change is stored in the book before the list.
+    // The first entry that is whole in neither ends the stickers: a save cut short adds none.
+    const int storedCount = engine::Preferences::getInt(kCountKey, 0);
     const int listed = static_cast<int>(masterStickerList.size());
-    if (listed < numberOfStickers) {
-        for (int i = listed + 1; i <= numberOfStickers; ++i) {
-            Sticker sticker;
-            sticker.name = templateOf(engine::Preferences::getInt(indexKey(i), 0));
-            setLocation(sticker, storedPosition(i));
-            masterStickerList.push_back(std::move(sticker));
+    std::vector<BookEntry> entries;
+    bool fromList = false;
+    for (int i = 1; i <= std::max(numberOfStickers, listed); ++i) {
+        std::optional<BookEntry> entry;
+        if (i <= numberOfStickers) entry = storedEntry(i);
+        if (!entry && i <= listed) {
+            entry = listEntry(masterStickerList[static_cast<std::size_t>(i - 1)]);
+            fromList = fromList || entry.has_value();
         }
+        if (!entry) {
+            engine::Log::write("saved sticker " + std::to_string(i) +
+                               " is not whole; the sticker book ends before it");
+            break;
+        }
+        entries.push_back(*entry);
+    }
+    const int count = static_cast<int>(entries.size());
+
+    // Both stores are brought to these entries, each in one write, and only where they differ.
+    engine::Preferences::Batch batch;
+    if (count != storedCount) batch.setInt(kCountKey, count);
+    for (int i = 1; i <= count; ++i) {
+        const BookEntry& entry = entries[static_cast<std::size_t>(i - 1)];
+        if (storedEntry(i) != entry) storeInBook(batch, i, entry);
+    }
+    // What is left of entries that are not whole goes with them.
+    for (int i = count + 1; i <= numberOfStickers; ++i) {
+        batch.deleteKey(indexKey(i));
+        for (char axis : {'x', 'y', 'z'}) batch.deleteKey(positionKey(i, axis));
+    }
+    numberOfStickers = count;
+    if (!batch.empty()) {
+        if (fromList) engine::Log::write("sticker book completed from the sticker list");
+        batch.commit();
+    }
+
+    bool listChanged = listed != count;
+    masterStickerList.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Sticker& sticker = masterStickerList[static_cast<std::size_t>(i)];
+        const BookEntry& entry = entries[static_cast<std::size_t>(i)];
+        if (i < listed && listEntry(sticker) == entry) continue;
+        sticker = Sticker{};
+        sticker.name = templateOf(entry.picture);
+        setLocation(sticker, entry.at);
+        listChanged = true;
+    }
+    if (listChanged) {
         engine::Log::write("sticker list completed from the sticker book");
         writeStickerList();
-    } else if (listed > numberOfStickers) {
-        for (int i = numberOfStickers + 1; i <= listed; ++i) {
-            const Sticker& sticker = masterStickerList[static_cast<std::size_t>(i - 1)];
-            storeInBook(i, pictureOf(sticker.name), locationOf(sticker));
-        }
-        numberOfStickers = listed;
-        engine::Preferences::setInt(kCountKey, numberOfStickers);
-        engine::Log::write("sticker book completed from the sticker list");
     }
+}
+
+std::optional<StickerController::BookEntry> StickerController::storedEntry(int i) const {
+    constexpr float kAbsent = std::numeric_limits<float>::quiet_NaN();
+    const BookEntry entry{engine::Preferences::getInt(indexKey(i), 0),
+                          {engine::Preferences::getFloat(positionKey(i, 'x'), kAbsent),
+                           engine::Preferences::getFloat(positionKey(i, 'y'), kAbsent),
+                           engine::Preferences::getFloat(positionKey(i, 'z'), kAbsent)}};
+    if (!isOffered(entry.picture) || !isFinite(entry.at)) return std::nullopt;
+    return entry;
+}
+
+std::optional<StickerController::BookEntry> StickerController::listEntry(
+    const Sticker& sticker) const {
+    const BookEntry entry{pictureOf(sticker.name), locationOf(sticker)};
+    if (!sticker.name || !isOffered(entry.picture) || !isFinite(entry.at)) return std::nullopt;
+    return entry;
+}
+
+bool StickerController::isOffered(int picture) const {
+    return picture >= 1 && static_cast<std::size_t>(picture) < stickerObjects.size();
 }
 
 std::optional<std::string> StickerController::templateOf(int index) const {
@@ -295,7 +363,9 @@ void StickerController::stickerDropped(DragScript& drag) {
         return;
     }
     // Already in the book: the same entry moves in both stores.
-    storePosition(s->entry + 1, at);
+    engine::Preferences::Batch batch;
+    storePosition(batch, s->entry + 1, at);
+    batch.commit();
     if (static_cast<std::size_t>(s->entry) < masterStickerList.size()) {
         setLocation(masterStickerList[static_cast<std::size_t>(s->entry)], at);
         writeStickerList();

@@ -7,13 +7,16 @@
 //   "savedSticker" + i + "x" / "y" / "z"    its position
 // Beside the book it keeps the same stickers, in the same order, as a sticker list in
 // "sticker.dat" in the app data folder (entry i - 1 is book sticker i, named by its template
-// "prefabs/" + name). At start the list is read from the file and the two are brought in step:
-// whichever holds fewer stickers is completed from the other, so losing one store loses no
-// sticker. A file that cannot be read is kept aside (SaveFile::keepAside) before anything
-// replaces it.
+// "prefabs/" + name). At start the list is read from the file and the two are brought in step,
+// entry by entry: an entry counts only when it is whole (a picture the screen offers and a
+// finite position) in the book or, failing that, in the list; the first that is whole in
+// neither ends the stickers, and the count is cut back to them. So losing one store loses no
+// sticker, and a save cut short shows nothing the child did not place. A file that cannot be
+// read is kept aside (SaveFile::keepAside) before anything replaces it.
 //
 // A sticker let go on the book is stored where it lies: one from the tray becomes a new sticker
-// of both stores, one already in the book is moved in both. A sticker let go anywhere else (off
+// of both stores, one already in the book is moved in both. Each store takes the change in one
+// write (the book's count and entry together), the book first. A sticker let go anywhere else (off
 // the window, on a button, back in the tray), or a tray sticker while the book is full, goes
 // back to where it was picked up and nothing is stored. The tray is not refilled: a new offer
 // comes with the next start of the screen.
@@ -29,6 +32,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteList.h"
+#include "platform/storage/Preferences.h"
 #include "shell/save/StickerData.h"
 
 namespace engine {
@@ -96,8 +100,21 @@ class StickerController : public engine::Component {
     static engine::Ref<StickerController>& instanceSlot();
     static std::string filePath();
 
-    // Reads "sticker.dat" into the list and brings the book and the list in step.
+    // A sticker of the book: its picture index and position.
+    struct BookEntry {
+        int picture = 0;
+        engine::Vec3 at;
+        bool operator==(const BookEntry&) const = default;
+    };
+
+    // Reads "sticker.dat" into the list and brings the book and the list in step, keeping only
+    // whole entries.
     void readStickerList();
+    // Book entry i as stored, or as listed; none unless it is whole: a picture the screen offers
+    // (not index 0, not outside the list) and a finite x, y and z, all stored.
+    std::optional<BookEntry> storedEntry(int i) const;
+    std::optional<BookEntry> listEntry(const Sticker& sticker) const;
+    bool isOffered(int picture) const;
     bool writeStickerList();
     // Records a sticker made by this screen and hands it the drop test.
     void show(engine::GameObject& sticker, int entry);
@@ -107,7 +124,7 @@ class StickerController : public engine::Component {
     std::optional<std::string> templateOf(int index) const;
     // The picture index of a template name, 0 when no picture has it.
     int pictureOf(const std::optional<std::string>& name) const;
-    void storeInBook(int i, int picture, engine::Vec3 position);
+    void storeInBook(engine::Preferences::Batch& batch, int i, BookEntry entry);
 
     // Exists, empty, from the start, so that the first save has a list to extend; at start it
     // holds what "sticker.dat" holds.

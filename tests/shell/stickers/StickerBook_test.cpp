@@ -2,10 +2,13 @@
 // screen left and opened again, the game started again on the same data folder.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,9 @@
 #include "shell/save/StickerFile.h"
 #include "shell/stickers/StickerController.h"
 #include "shell/stickers/StickerTemplates.h"
+#include "tests/platform/storage/CutWrites.h"
 #include "tests/shell/menus/MenuWorld.h"
+#include "tests/testkit/FileSizeLimit.h"
 
 namespace menutest {
 namespace {
@@ -224,15 +229,191 @@ TEST_F(StickerBookTest, AStickerLetGoOffTheBookGoesBackAndNothingIsStored) {
     expectShown({{1, 1}}, {picture}, 3);
 }
 
+// A drop is two writes, the book's (its count and entry together) and the list's; a move the
+// same. Cut off after any of them, or with only the list's written, the next start shows what
+// was placed, or what was there before: never half a sticker.
+TEST_F(StickerBookTest, ADropOrMoveCutShortShowsWhatWasPlacedOrWhatWasThere) {
+    struct Cut {
+        const char* what;
+        int allowed;    // writes that went through
+        int resumeAt;   // the first write that went through again
+        bool dropKept;  // the next start shows the dropped sticker
+        bool moveKept;  // the next start shows the sticker where it was moved to
+    };
+    const Cut cuts[] = {
+        {"before the book's write", 0, INT_MAX, false, false},
+        {"after the book's write", 1, INT_MAX, true, true},
+        {"after both", 2, INT_MAX, true, true},
+        // The book's whole entry is taken before the list's; a new one only the list has counts.
+        {"only the list's written", 0, 1, true, false},
+    };
+    const engine::Vec2 first{-2, 1.5f};
+    const engine::Vec2 second{2, 0};
+    const engine::Vec2 moved{0, -1};
+    for (const bool move : {false, true}) {
+        for (const Cut& c : cuts) {
+            SCOPED_TRACE(testing::Message() << (move ? "move " : "drop ") << c.what);
+            restart();
+            engine::Preferences::deleteAll();
+            fs::remove(run().dataDir() + "sticker.dat");
+            openStickerScreen();
+            const int p1 = dropOffered(1, first);
+            const int p2 = dropOffered(2, second);
+            {
+                testkit::CutWrites cut(c.allowed, c.resumeAt);
+                if (move) {
+                    run().drag(second, moved);
+                } else {
+                    dropOffered(3, {4, 1});
+                }
+                EXPECT_EQ(cut.writes(), 2);
+            }
+            const int p3 = run().find("sticker3")->getComponent<shell::DragScript>()->spriteNumber;
+            restart();
+            openStickerScreen();
+            std::vector<engine::Vec2> places = {first, move && c.moveKept ? moved : second};
+            std::vector<int> pictures = {p1, p2};
+            if (!move && c.dropKept) {
+                places.push_back({4, 1});
+                pictures.push_back(p3);
+            }
+            expectShown(places, pictures);
+            expectBook(places, pictures);
+        }
+    }
+}
+
+// With no room left on the disk a drop stores nothing, and the game plays on.
+TEST_F(StickerBookTest, ADropOnAFullDiskStoresNothingAndPlayGoesOn) {
+    openStickerScreen();
+    const int kept = dropOffered(1, {-2, 1});
+    int shown = 0;
+    {
+        testkit::FileSizeLimit full(16);
+        shown = dropOffered(2, {2, 0});
+        EXPECT_EQ(stickersAt({2, 0}).size(), 1u);
+    }
+    expectShown({{-2, 1}, {2, 0}}, {kept, shown}, 2);
+    restart();
+    openStickerScreen();
+    expectShown({{-2, 1}}, {kept});
+    expectBook({{-2, 1}}, {kept});
+}
+
+// Whatever a save cut short, an older build or a damaged file left: a start shows only whole
+// stickers (one of the offered pictures, and x, y and z all present and finite), takes the
+// book's entry where it is whole and the list's where only that is, ends the stickers at the
+// first that is whole in neither, and leaves both stores holding exactly that.
+TEST_F(StickerBookTest, AStartShowsOnlyWholeStickers) {
+    struct Entry {
+        std::optional<int> picture;
+        std::optional<float> x, y, z;
+    };
+    struct Listed {
+        const char* name;
+        engine::Vec2 at;
+    };
+    struct Start {
+        const char* what;
+        int count;
+        std::vector<Entry> book;
+        std::vector<Listed> list;
+        std::vector<engine::Vec2> places;  // what the start keeps and shows
+        std::vector<int> pictures;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Entry whole{3, -2, 1, 0};
+    const Start starts[] = {
+        {"a count alone", 1, {}, {}, {}, {}},
+        {"a count and a picture", 1, {{3, {}, {}, {}}}, {}, {}, {}},
+        {"no y", 1, {{3, 1.0f, {}, 0.0f}}, {}, {}, {}},
+        {"picture 0, never offered", 1, {{0, 1, 1, 0}}, {}, {}, {}},
+        {"a picture not in the list", 1, {{9, 1, 1, 0}}, {}, {}, {}},
+        {"a position that is not a number", 1, {{3, nan, 1, 0}}, {}, {}, {}},
+        {"a count beyond the whole stickers",
+         4,
+         {whole, {5, 1, 1, {}}, {5, 2, 2, 0}},
+         {},
+         {{-2, 1}},
+         {3}},
+        {"a torn book and a whole list",
+         1,
+         {{3, {}, {}, {}}},
+         {{"sticker-heart", {1, 1}}},
+         {{1, 1}},
+         {4}},
+        {"the list whole where the count is",
+         2,
+         {whole},
+         {{"sticker-flower", {-2, 1}}, {"sticker-heart", {1, 1}}},
+         {{-2, 1}, {1, 1}},
+         {3, 4}},
+        {"the book and the list disagree", 1, {whole}, {{"sticker-heart", {1, 1}}}, {{-2, 1}}, {3}},
+        {"a list with a torn tail",
+         0,
+         {},
+         {{"sticker-heart", {1, 1}},
+          {"sticker-cupcake", {2, 0}},
+          {"sticker-nothing", {0, 0}},
+          {"sticker-flower", {3, 0}}},
+         {{1, 1}, {2, 0}},
+         {4, 2}},
+        {"a list naming picture 0", 0, {}, {{"star", {1, 1}}}, {}, {}},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.what);
+        restart();
+        engine::Preferences::deleteAll();
+        fs::remove(run().dataDir() + "sticker.dat");
+        engine::Preferences::Batch book;
+        book.setInt("numberOfStickers", s.count);
+        for (std::size_t i = 0; i < s.book.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            const Entry& e = s.book[i];
+            if (e.picture) book.setInt("savedStickerListNumber" + n, *e.picture);
+            if (e.x) book.setFloat("savedSticker" + n + "x", *e.x);
+            if (e.y) book.setFloat("savedSticker" + n + "y", *e.y);
+            if (e.z) book.setFloat("savedSticker" + n + "z", *e.z);
+        }
+        ASSERT_TRUE(book.commit());
+        if (!s.list.empty()) {
+            shell::StickerData data;
+            for (const Listed& l : s.list)
+                data.stickerList.push_back({0, l.at.x, l.at.y, 0, l.name});
+            ASSERT_TRUE(shell::StickerFile::save(run().dataDir() + "sticker.dat", data));
+        }
+        openStickerScreen();
+        expectShown(s.places, s.pictures);
+        if (s.places.empty() && s.list.empty()) {
+            EXPECT_EQ(engine::Preferences::getInt("numberOfStickers", -1), 0);
+        } else {
+            expectBook(s.places, s.pictures);
+        }
+        // What is left of the stickers that were not whole goes with them.
+        const std::string beyond = std::to_string(s.places.size() + 1);
+        EXPECT_FALSE(engine::Preferences::hasKey("savedStickerListNumber" + beyond));
+        EXPECT_FALSE(engine::Preferences::hasKey("savedSticker" + beyond + "x"));
+
+        restart();
+        openStickerScreen();
+        expectShown(s.places, s.pictures);
+    }
+}
+
+// A full book written as the list alone: the start fills in the book in one write.
 TEST_F(StickerBookTest, AFullBookTakesNoNewStickerButStillMovesItsOwn) {
     const int full = StickerController::kMaxSavedStickers;
-    engine::Preferences::close();  // held in memory: 2500 values written one by one would be slow
-    engine::Preferences::setInt("numberOfStickers", full);
-    for (int i = 1; i <= full; ++i) {
-        engine::Preferences::setInt("savedStickerListNumber" + std::to_string(i), 1);
-        engine::Preferences::setFloat("savedSticker" + std::to_string(i) + "x", 1.0f);
+    shell::StickerData data;
+    data.stickerList.assign(static_cast<std::size_t>(full),
+                            shell::Sticker{0, 1, 0, 0, std::string("sticker-butterfly")});
+    ASSERT_TRUE(shell::StickerFile::save(tw.dataDir() + "sticker.dat", data));
+    engine::Preferences::setInt("music", 1);  // else the first start stores it too
+    {
+        testkit::CutWrites count;
+        openStickerScreen();
+        EXPECT_EQ(count.writes(), 1);
     }
-    openStickerScreen();
+    EXPECT_EQ(engine::Preferences::getInt("numberOfStickers"), full);
     ASSERT_EQ(fileList().size(), static_cast<std::size_t>(full));
     dropOffered(1, {-2, -1});
     EXPECT_TRUE(near(tw.find("sticker1")->transform().position(), {-1.5f, -3.3f}));

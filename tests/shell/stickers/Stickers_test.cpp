@@ -32,8 +32,7 @@ class StickersTest : public MenuWorld {
     void SetUp() override {
         MenuWorld::SetUp();
         for (int i = 0; i < 6; ++i) {
-            pictures_.add(
-                engine::Sprite::solid("picture" + std::to_string(i), 8, 8, engine::Color::white()));
+            pictures_.add(engine::Sprite::solid(picture(i), 8, 8, engine::Color::white()));
         }
     }
 
@@ -45,6 +44,11 @@ class StickersTest : public MenuWorld {
         c.stickerPrefab = shell::StickerTemplates::kStickerPrefab;
         tw.step();
         return c;
+    }
+
+    // The name of the fixture's picture `i`, that of the game's own sticker picture `i`.
+    static std::string picture(int i) {
+        return shell::StickerTemplates::pictureNames().at(static_cast<std::size_t>(i));
     }
 
     void storeSticker(int i, int picture, engine::Vec3 at) {
@@ -78,19 +82,20 @@ TEST_F(StickersTest, ScreenStartsWithFourOfferedAndTheSavedStickers) {
         std::vector<std::pair<int, engine::Vec3>> stored;  // stickers 1, 2, ...
         std::vector<std::pair<std::string, engine::Vec3>> placed;
     };
+    // Only whole stickers are placed: the count is cut back to the first that is not.
     const Start starts[] = {
         {"nothing stored", 0, {}, {}},
         {"three stored",
          3,
          {{2, {1, 2, 0}}, {5, {-3, 1.5f, 0}}, {1, {0.5f, -1, 0}}},
-         {{"picture2", {1, 2, 0}}, {"picture5", {-3, 1.5f, 0}}, {"picture1", {0.5f, -1, 0}}}},
-        {"second one missing", 2, {{3, {1, 1, 0}}}, {{"picture3", {1, 1, 0}}, {"picture0", {}}}},
-        // Placing stops at a picture outside the list; that sticker keeps the template's own.
-        {"bad picture index",
+         {{picture(2), {1, 2, 0}}, {picture(5), {-3, 1.5f, 0}}, {picture(1), {0.5f, -1, 0}}}},
+        {"second one missing", 2, {{3, {1, 1, 0}}}, {{picture(3), {1, 1, 0}}}},
+        {"picture outside the list",
          3,
          {{4, {1, 1, 0}}, {6, {2, 2, 0}}, {1, {3, 3, 0}}},
-         {{"picture4", {1, 1, 0}}, {"stars/star", {2, 2, 0}}}},
-        {"negative index", 1, {{-1, {1, 1, 0}}}, {{"stars/star", {1, 1, 0}}}},
+         {{picture(4), {1, 1, 0}}}},
+        {"picture never offered", 2, {{0, {1, 1, 0}}, {1, {2, 2, 0}}}, {}},
+        {"negative index", 1, {{-1, {1, 1, 0}}}, {}},
         {"negative count", -5, {{1, {1, 1, 0}}}, {}},
     };
     for (const Start& s : starts) {
@@ -111,6 +116,8 @@ TEST_F(StickersTest, ScreenStartsWithFourOfferedAndTheSavedStickers) {
         }
         const auto placed = instances("prefabs/sticker(Clone)");
         ASSERT_EQ(placed.size(), s.placed.size());
+        EXPECT_EQ(engine::Preferences::getInt("numberOfStickers"),
+                  static_cast<int>(s.placed.size()));
         for (std::size_t i = 0; i < placed.size(); ++i) {
             EXPECT_EQ(pictureOf(*placed[i]), s.placed[i].first) << i;
             EXPECT_EQ(placed[i]->transform().position(), s.placed[i].second) << i;
@@ -127,7 +134,7 @@ TEST_F(StickersTest, OfferDrawsOnlyFromThePicturesAfterTheFirst) {
             ASSERT_NE(offered, nullptr);
             const int number = offered->getComponent<shell::DragScript>()->spriteNumber;
             EXPECT_TRUE(number == 1 || number == 2) << number;
-            EXPECT_EQ(pictureOf(*offered), "picture" + std::to_string(number));
+            EXPECT_EQ(pictureOf(*offered), picture(number));
         }
     }
     // With a single picture there is nothing to offer, and the saved stickers stay away too.
@@ -139,7 +146,14 @@ TEST_F(StickersTest, OfferDrawsOnlyFromThePicturesAfterTheFirst) {
 }
 
 TEST_F(StickersTest, AHugeStoredCountIsCapped) {
-    engine::Preferences::setInt("numberOfStickers", INT_MAX);
+    engine::Preferences::Batch book;
+    book.setInt("numberOfStickers", INT_MAX);
+    for (int i = 1; i <= StickerController::kMaxSavedStickers + 1; ++i) {
+        const std::string n = std::to_string(i);
+        book.setInt("savedStickerListNumber" + n, 1);
+        for (const char* axis : {"x", "y", "z"}) book.setFloat("savedSticker" + n + axis, 0.5f);
+    }
+    ASSERT_TRUE(book.commit());
     StickerController& c = controller();
     EXPECT_EQ(c.numberOfStickers, StickerController::kMaxSavedStickers);
     EXPECT_EQ(instances("prefabs/sticker(Clone)").size(),
@@ -148,6 +162,8 @@ TEST_F(StickersTest, AHugeStoredCountIsCapped) {
 
 TEST_F(StickersTest, SavingAStickerAddsItToTheBook) {
     engine::Preferences::setInt("numberOfStickers", 2);
+    storeSticker(1, 1, {0, 0, 0});
+    storeSticker(2, 2, {1, 1, 0});
     StickerController& c = controller();
     engine::GameObject* sticker = tw.find("sticker1");
     ASSERT_NE(sticker, nullptr);
@@ -166,17 +182,17 @@ TEST_F(StickersTest, StickerListIsWrittenAndEachStickerPlacedOnce) {
     StickerController& c = controller();
     // The first save of a fresh screen has a list to extend.
     c.saveSticker({1, 2, 0}, "sticker-heart");
-    c.saveSticker({-2, 0.5f, 0}, "sticker-rocket");
+    c.saveSticker({-2, 0.5f, 0}, "sticker-cupcake");
     const auto file = shell::StickerFile::load(tw.dataDir() + "sticker.dat");
     ASSERT_TRUE(file) << file.error;
     ASSERT_EQ(file.value->stickerList.size(), 2u);
     EXPECT_EQ(file.value->stickerList[0].name, "sticker-heart");
-    EXPECT_EQ(file.value->stickerList[1].name, "sticker-rocket");
+    EXPECT_EQ(file.value->stickerList[1].name, "sticker-cupcake");
     EXPECT_FLOAT_EQ(file.value->stickerList[1].locationY, 0.5f);
     // Each save places what is not on the screen yet: every sticker once.
     EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
-    ASSERT_EQ(instances("prefabs/sticker-rocket(Clone)").size(), 1u);
-    EXPECT_EQ(instances("prefabs/sticker-rocket(Clone)").front()->transform().position(),
+    ASSERT_EQ(instances("prefabs/sticker-cupcake(Clone)").size(), 1u);
+    EXPECT_EQ(instances("prefabs/sticker-cupcake(Clone)").front()->transform().position(),
               engine::Vec3(-2, 0.5f, 0));
     c.load();
     EXPECT_EQ(instances("prefabs/sticker-heart(Clone)").size(), 1u);
