@@ -369,7 +369,7 @@ bool Preferences::Batch::commit() {
 }
 
 std::string Preferences::filePath() {
-    return store().file;
+    return store().notSaving ? std::string() : store().file;
 }
 
 }  // namespace engine

@@ -96,6 +96,11 @@ TEST_F(PreferencesTest, InterruptedOrFailedWriteKeepsTheOldValues) {
     EXPECT_EQ(Preferences::getInt("music"), 2);
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Keys that belong together are written at once: the file holds all of a batch or none of it.
 TEST_F(PreferencesTest, ABatchIsOneWriteThatStoresAllOfItOrNothing) {
     Preferences::setInt("numberOfStickers", 1);
@@ -141,15 +146,23 @@ TEST_F(PreferencesTest, ABatchIsOneWriteThatStoresAllOfItOrNothing) {
     EXPECT_EQ(count.writes(), 1);
     // A single change is reported as the write went.
     EXPECT_TRUE(Preferences::setInt("music", 2));
-    testkit::FileSizeLimit full(10);
+    {
+        testkit::FileSizeLimit full(10);
+        EXPECT_FALSE(Preferences::setInt("music", 1));
+        EXPECT_FALSE(Preferences::deleteKey("music"));
+        EXPECT_FALSE(Preferences::deleteAll());
+    }
+    // A damaged file that cannot be kept aside (every name for it taken by a folder) is not
+    // replaced: no write of this run is reported as stored.
+    writeFile(file(), "damaged");
+    fs::create_directories(file() + ".damaged/x");
+    for (int n = 2; n <= 9; ++n)
+        fs::create_directories(file() + ".damaged-" + std::to_string(n) + "/x");
+    Preferences::open(dir_);
     EXPECT_FALSE(Preferences::setInt("music", 1));
-    EXPECT_FALSE(Preferences::deleteKey("music"));
-    EXPECT_FALSE(Preferences::deleteAll());
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    EXPECT_FALSE(batch().commit());
+    EXPECT_EQ(Preferences::getInt("music"), 1);
+    EXPECT_EQ(readFile(file()), "damaged");
 }
 
 TEST_F(PreferencesTest, AFileThatIsNoPreferenceFileIsKeptAsideBeforeTheNextWrite) {
