@@ -64,7 +64,7 @@ class Preferences {
     static bool deleteKey(std::string_view key);
     static bool deleteAll();
 
-    // The file the store writes to; empty while it is not bound to a folder.
+    // The file the store writes to; empty while it is not bound to a folder or may not write.
     static std::string filePath();
 
     static constexpr std::string_view kFileName = "preferences.json";

@@ -1,5 +1,6 @@
 #include "shell/stickers/StickerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
