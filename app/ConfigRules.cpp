@@ -1,5 +1,7 @@
 #include "app/ConfigRules.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "platform/core/Config.h"
+#include "shell/gate/ParentLock.h"
 
 namespace app {
 namespace {
@@ -52,6 +55,7 @@ constexpr std::array kRules{
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2200;
 constexpr double kMaxTimeoutSeconds = 600;
+constexpr std::size_t kMaxFolderName = NAME_MAX;  // bytes
 
 bool parsesAsYear(const std::string& v) {
     if (v.empty() || v.size() > 4) return false;
@@ -88,9 +92,31 @@ bool parsesAsWhole(const std::string& v) {
     return n && *n >= 0 && v.front() != '-';
 }
 
-// One folder name: the data folder is this name inside the data home, never above or beside it.
+// One folder name: the data folder is this name inside the data home, never above or beside it,
+// and a name the file system can make.
 bool parsesAsFolderName(const std::string& v) {
-    return !v.empty() && v != "." && v != ".." && v.find('/') == std::string::npos;
+    return !v.empty() && v.size() <= kMaxFolderName && v != "." && v != ".." &&
+           v.find('/') == std::string::npos;
+}
+
+// The years the gate will accept, as it will take them: a year that is not configured is its
+// default, which moves with the calendar.
+std::string checkGateYears() {
+    const bool hasOldest = engine::Config::has("gate.oldestYear");
+    const bool hasValid = engine::Config::has("gate.validYear");
+    if (!hasOldest && !hasValid) return "";
+    const int oldest = shell::ParentLock::configuredOldestYear();
+    const int valid = shell::ParentLock::configuredValidYear();
+    if (oldest <= valid) return "";
+    const auto named = [](const char* key, bool configured, int year) {
+        return std::string(key) + " (" + std::to_string(year) +
+               (configured ? "" : ", its default") + ")";
+    };
+    // The line names where a configured year comes from; with both configured, the oldest.
+    const char* blamed = hasOldest ? "gate.oldestYear" : "gate.validYear";
+    return "config " + engine::Config::origin(blamed) + ": " +
+           named("gate.oldestYear", hasOldest, oldest) + " is after " +
+           named("gate.validYear", hasValid, valid) + ": no year would open the parent gate";
 }
 
 std::string refused(const Rule& rule, const std::string& value, std::string_view takes) {
@@ -142,22 +168,14 @@ std::string checkConfigValues() {
                 break;
             case Kind::FolderName:
                 if (!parsesAsFolderName(value)) {
-                    takes = "one folder name (not empty, not . or .., without /)";
+                    takes = "one folder name (not empty, not . or .., without /, at most " +
+                            std::to_string(kMaxFolderName) + " bytes)";
                 }
                 break;
         }
         if (!takes.empty()) return refused(rule, value, takes);
     }
-    if (engine::Config::has("gate.oldestYear") && engine::Config::has("gate.validYear")) {
-        const int oldest = engine::Config::getInt("gate.oldestYear", 0);
-        const int valid = engine::Config::getInt("gate.validYear", 0);
-        if (oldest > valid) {
-            return "config " + engine::Config::origin("gate.oldestYear") + ": gate.oldestYear (" +
-                   std::to_string(oldest) + ") is after gate.validYear (" + std::to_string(valid) +
-                   "): no year would open the parent gate";
-        }
-    }
-    return "";
+    return checkGateYears();
 }
 
 }  // namespace app

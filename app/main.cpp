@@ -49,6 +49,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A frame never advances the game by more than this, however long the machine stalled.
 constexpr float kMaxFrameSeconds = 0.1f;
 
+// One line on stderr; returns `status` (a warning passes 0 and plays on).
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "learning-game: %s\n", message.c_str());
     return status;
@@ -175,12 +176,24 @@ int main(int argc, char** argv) {
     engine::AudioClips::setRoot(engine::Resources::assetsFolder());
     if (options->dataDir) engine::DataFolder::set(*options->dataDir);
     const std::string dataFolder = engine::DataFolder::path();
+    // A folder that cannot keep the saves is said: a folder asked for is refused, the default
+    // one is played without keeping anything (the music switch and the stickers are lost).
+    const bool keepsFiles = engine::DataFolder::canKeepFiles(dataFolder, error);
+    if (!keepsFiles) {
+        if (options->dataDir) {
+            return fail(2,
+                        "--data-dir " + *options->dataDir + " cannot keep the saves: it " + error);
+        }
+        fail(0, "the data folder " + dataFolder + " " + error +
+                    ", so nothing will be kept (see --data-dir)");
+    }
     // From here on an interrupt ends the game at the top of the frame loop, through the same
     // clean way out as the end of play, even when it comes while the first scene is built.
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    // One game per data folder: a second one would lose the first one's saves. A folder that
-    // cannot be locked at all (read-only, say) is logged and played without the lock.
+    // One game per data folder: a second one would lose the first one's saves, so a folder that
+    // keeps files and cannot be locked is not played. A folder that keeps nothing has nothing
+    // to lose.
     switch (engine::DataFolder::lock(dataFolder, error)) {
         case engine::DataFolder::LockResult::Locked:
             engine::DataFolder::clearTemporaries(dataFolder);
@@ -188,6 +201,7 @@ int main(int argc, char** argv) {
         case engine::DataFolder::LockResult::InUse:
             return fail(1, "the data folder " + dataFolder + " is in use by another game");
         case engine::DataFolder::LockResult::Failed:
+            if (keepsFiles) return fail(1, "the data folder cannot be locked: " + error);
             engine::Log::write("data folder not locked: " + error);
             break;
     }

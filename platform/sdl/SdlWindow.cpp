@@ -28,7 +28,25 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr SteadyClock::duration kFrameInterval =
     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
 
+std::pair<int, int>& testArea() {
+    static std::pair<int, int> area{0, 0};
+    return area;
+}
+
+// The area a window opened now has to fit into; false when it is not known.
+bool usableArea(SDL_Rect& area) {
+    if (const auto [w, h] = testArea(); w > 0 && h > 0) {
+        area = SDL_Rect{0, 0, w, h};
+        return true;
+    }
+    return SDL_GetDisplayUsableBounds(0, &area) == 0;
+}
+
 }  // namespace
+
+void SdlWindow::setUsableAreaForTest(int width, int height) {
+    testArea() = {width, height};
+}
 
 void SdlWindow::setHints() {
     // Once: setting a hint again frees its old text, which another thread may be reading.
@@ -54,7 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    if (SDL_Rect usable{}; !fullScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    if (SDL_Rect usable{}; !fullScreen && usableArea(usable)) {
         std::tie(width, height) = fitToArea(width, height, usable.w, usable.h);
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |

@@ -45,6 +45,10 @@ class SdlWindow {
     // `width` x `height`, scaled down in the same shape until it fits `areaWidth` x `areaHeight`;
     // unchanged when it fits already or the area is unknown (not above 0).
     static std::pair<int, int> fitToArea(int width, int height, int areaWidth, int areaHeight);
+    // The screen's usable area that open() fits the window into: the first display's usable
+    // bounds, unless a test has set an area of its own here (a screen smaller than the dummy
+    // video driver's); 0 x 0 returns to the display's.
+    static void setUsableAreaForTest(int width, int height);
     // The SDL hints the window is opened with (open() sets them too); call before other threads
     // use SDL.
     static void setHints();

@@ -127,16 +127,71 @@ std::string DataFolder::path() {
     return folder;
 }
 
+bool DataFolder::canKeepFiles(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec)) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (ec) {
+        // A link to nowhere is not made into a folder: the link is what was asked for.
+        std::string named = folder;
+        while (named.size() > 1 && named.back() == '/') named.pop_back();
+        std::error_code linkEc;
+        if (std::filesystem::is_symlink(named, linkEc)) {
+            error = "is a link to " + std::filesystem::read_symlink(named, linkEc).string() +
+                    ", which is no folder";
+        } else {
+            error = "cannot be created (" + ec.message() + ")";
+        }
+        return false;
+    }
+    // Permissions alone do not tell (a read-only mount, or /proc, refuses the super-user too):
+    // a file is made. Its name is a save temporary's, so a crash right here leaves nothing that
+    // the next start does not clear.
+    std::string probe = withSeparator(folder) + ".write-check" +
+                        std::string(AtomicFile::kTemporaryInfix) + "XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("cannot be written (") + std::strerror(errno) + ")";
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 DataFolder::LockResult DataFolder::lock(const std::string& folder, std::string& error) {
     const std::string file = withSeparator(folder) + kLockFile;
-    // Kept open (and locked) until the process ends; the descriptor is never closed.
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == ELOOP && removeLink(folder, file)) {
-        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A lock needs no write access: read-only, so that a lock file without write permission
+    // (or on a read-only mount) locks all the same. Non-blocking, so that a pipe at the name
+    // cannot hold the start up.
+    const auto openLockFile = [&file] {
+        return ::open(file.c_str(),
+                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    };
+    // Whatever else stands at the name is left alone and named: it would hold no lock, and the
+    // folder would be shared.
+    const auto notAFile = [&error, &file] {
+        error = file + " is not a regular file (a folder, say): it cannot hold the lock";
+        return LockResult::Failed;
+    };
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        return notAFile();
     }
+    // Kept open (and locked) until the process ends; the descriptor is never closed.
+    int fd = openLockFile();
+    if (fd < 0 && errno == ELOOP && removeLink(folder, file)) fd = openLockFile();
     if (fd < 0) {
+        if (errno == EISDIR) return notAFile();
         error = "cannot open " + file + ": " + std::strerror(errno);
         return LockResult::Failed;
+    }
+    // What was opened may have taken the name's place after the look above.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notAFile();
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;

@@ -22,11 +22,19 @@ class DataFolder {
     // The default folder, with a trailing '/', without creating it.
     static std::string defaultPath();
 
+    // Whether `folder` can keep files: it is made (with its parents) when missing, and a file
+    // can be made in it (a short-lived probe whose name is a save temporary's, removed at once).
+    // False, with `error` saying why, to follow the folder's name ("cannot be created (...)",
+    // "cannot be written (...)", "is a link to ..., which is no folder").
+    static bool canKeepFiles(const std::string& folder, std::string& error);
+
     // One game per data folder: an advisory lock (flock) on the file kLockFile in `folder`,
-    // held until the process ends. The file is opened without following a link (a link at its
-    // name is removed, what it points at left alone, and the lock file takes its place) and is
-    // not passed on to programs the game starts. InUse: another process holds the lock; Failed:
-    // the file cannot be opened or locked (`error` says why). Called once per process.
+    // held until the process ends. The file is opened for reading only, so a read-only lock file
+    // locks as well as any, without following a link (a link at its name is removed, what it
+    // points at left alone, and the lock file takes its place), and is not passed on to programs
+    // the game starts. InUse: another process holds the lock; Failed: the file cannot be made,
+    // opened or locked, or something other than a regular file (a folder, a pipe) stands at its
+    // name and is left as it is (`error` names it and says why). Called once per process.
     enum class LockResult { Locked, InUse, Failed };
     static constexpr const char* kLockFile = "game.lock";
     static LockResult lock(const std::string& folder, std::string& error);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Preferences.h"
 #include "shell/PreferenceKeys.h"
 #include "tests/ads/AdsFixture.h"
@@ -133,7 +134,8 @@ TEST_P(AdConfigurationFetchTest, StartState) {
     // No temporary file of the cache's write is left beside it.
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(cache).parent_path())) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+        EXPECT_EQ(entry.path().filename().string().find(engine::AtomicFile::kTemporaryInfix),
+                  std::string::npos);
     }
     EXPECT_EQ(manager->AdmobWeight, c.applied.admob);
     EXPECT_EQ(manager->SuperAVideoWeight, c.applied.saVideo);

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "shell/gate/ParentLock.h"
 #include "tests/testkit/TempFolder.h"
 
 namespace {
@@ -63,6 +65,7 @@ TEST_F(ConfigRulesTest, RefusesValuesThatDoNotParseAndNamesKeyAndValue) {
         {"app.identifier", ".."},
         {"app.identifier", "../../../x"},
         {"app.identifier", "org/example"},
+        {"app.identifier", std::string(256, 'a')},  // longer than a file system takes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " = '" + c.value + "'");
@@ -96,13 +99,49 @@ TEST_F(ConfigRulesTest, RefusesAKeyOfTheFileThatTheGameDoesNotKnow) {
               "config " + path + " line 2: unknown key probe.timeoutSecond");
 }
 
+// Each configured year is checked against the other as the gate takes it: configured, or its
+// default (this year - 100 for the oldest, this year - 18 for the valid one).
 TEST_F(ConfigRulesTest, RefusesAGateNoYearCanOpen) {
-    engine::Config::set("gate.oldestYear", "2010");
-    engine::Config::set("gate.validYear", "2000");
-    EXPECT_NE(app::checkConfigValues().find("no year would open the parent gate"),
-              std::string::npos);
-    engine::Config::set("gate.validYear", "2010");
-    EXPECT_EQ(app::checkConfigValues(), "");
+    const int oldestDefault = shell::ParentLock::configuredOldestYear();
+    const int validDefault = shell::ParentLock::configuredValidYear();
+    struct Case {
+        std::optional<int> oldest;  // none: not configured
+        std::optional<int> valid;
+        bool refused;
+        std::string says;  // where the refusal points, and what it names
+    };
+    const auto year = [](int y) { return std::to_string(y); };
+    const std::vector<Case> cases = {
+        {2010, 2000, true,
+         "game.cfg line 1: gate.oldestYear (2010) is after gate.validYear (2000)"},
+        {2010, 2010, false, ""},
+        {std::nullopt, oldestDefault - 1, true,
+         "game.cfg line 1: gate.oldestYear (" + year(oldestDefault) +
+             ", its default) is after gate.validYear (" + year(oldestDefault - 1) + ")"},
+        {std::nullopt, 1920, oldestDefault > 1920, "gate.validYear (1920)"},
+        {validDefault + 1, std::nullopt, true,
+         "game.cfg line 1: gate.oldestYear (" + year(validDefault + 1) +
+             ") is after gate.validYear (" + year(validDefault) + ", its default)"},
+        {2100, std::nullopt, true, "gate.oldestYear (2100)"},
+        {std::nullopt, oldestDefault, false, ""},
+        {validDefault, std::nullopt, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.oldest ? year(*c.oldest) : "-") + " to " +
+                     (c.valid ? year(*c.valid) : "-"));
+        engine::Config::reset();
+        std::string file;
+        if (c.oldest) file += "gate.oldestYear = " + year(*c.oldest) + "\n";
+        if (c.valid) file += "gate.validYear = " + year(*c.valid) + "\n";
+        loadFile(file);
+        const std::string error = app::checkConfigValues();
+        if (c.refused) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+            EXPECT_NE(error.find("no year would open the parent gate"), std::string::npos);
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
 }
 
 TEST_F(ConfigRulesTest, TakesGoodValuesAndKeysWithoutRules) {
@@ -117,6 +156,8 @@ TEST_F(ConfigRulesTest, TakesGoodValuesAndKeysWithoutRules) {
     engine::Config::set("ads.saVideoPlacement", "30");
     // set() is for tests and takes any key.
     engine::Config::set("no.such.key", "x");
+    EXPECT_EQ(app::checkConfigValues(), "");
+    engine::Config::set("app.identifier", std::string(255, 'a'));
     EXPECT_EQ(app::checkConfigValues(), "");
 }
 

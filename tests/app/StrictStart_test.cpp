@@ -17,6 +17,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -39,11 +40,27 @@ class StrictStartTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     GameRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {LG_BINARY_DIR "/learning-game", "--headless", "--data-dir",
-                                   (dir_ / "data").string()});
+        args.insert(args.begin(), {"--data-dir", (dir_ / "data").string()});
+        return runOnDefaultFolder(std::move(args));
+    }
+
+    // As run(), without a --data-dir of its own, and with XDG_DATA_HOME set to `dataHome` when
+    // it is given.
+    GameRun runOnDefaultFolder(std::vector<std::string> args, const std::string& dataHome = "") {
+        args.insert(args.begin(), {LG_BINARY_DIR "/learning-game", "--headless"});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (dataHome.empty() || !std::string_view(*e).starts_with("XDG_DATA_HOME=")) {
+                env.emplace_back(*e);
+            }
+        }
+        if (!dataHome.empty()) env.push_back("XDG_DATA_HOME=" + dataHome);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
         const std::string errFile = (dir_ / "stderr.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -52,7 +69,7 @@ class StrictStartTest : public ::testing::Test {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         GameRun r;
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
             int status = 0;
             if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
                 r.status = WEXITSTATUS(status);
@@ -166,6 +183,13 @@ TEST_F(StrictStartTest, RefusesABadCommandLineOrConfiguration) {
         {{"--config", write("up.cfg", "app.identifier = ..\n")},
          "up.cfg line 1: app.identifier takes one folder name"},
         {{"--config", write("out.cfg", "app.identifier = ../../../x\n")}, "out.cfg line 1"},
+        {{"--config", write("long.cfg", "app.identifier = " + std::string(256, 'a') + "\n")},
+         "long.cfg line 1: app.identifier takes one folder name"},
+        // One year alone is checked against the other's default.
+        {{"--config", write("gate.cfg", "gate.validYear = 1920\n")},
+         "gate.cfg line 1: gate.oldestYear"},
+        {{"--config", write("gate2.cfg", "gate.oldestYear = 2100\n")},
+         "no year would open the parent gate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -177,6 +201,35 @@ TEST_F(StrictStartTest, RefusesABadCommandLineOrConfiguration) {
         run({"--seconds", "0", "--config",
              write("fine.cfg", "\xef\xbb\xbflinks.privacy = https://example.org/a#b\n")});
     EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A folder that cannot keep the saves is never played in silence: one given with --data-dir is
+// refused, the default one is said and played.
+TEST_F(StrictStartTest, AFolderThatCannotKeepTheSavesIsSaid) {
+    const std::string file = write("a-file", "");
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    struct Case {
+        std::string folder;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {file + "/sub", "--data-dir " + file + "/sub cannot keep the saves: it cannot be created"},
+        {"/proc/x/y", "--data-dir /proc/x/y cannot keep the saves: it cannot be created"},
+        {"/proc", "--data-dir /proc cannot keep the saves: it cannot be written"},
+        {(dir_ / "dangling").string(), "dangling cannot keep the saves: it is a link to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        expectRefused(run({"--seconds", "0.1", "--data-dir", c.folder}), 2, c.says);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+
+    // The default folder (the data home and the identifier) cannot be made under a file.
+    const GameRun r = runOnDefaultFolder({"--seconds", "0.1"}, file);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "learning-game: the data folder " + file +
+                         "/org.example.learninggame/ cannot be created (Not a directory), so "
+                         "nothing will be kept (see --data-dir)\n");
 }
 
 TEST_F(StrictStartTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -214,31 +267,51 @@ bool flockHeld(ino_t inode) {
     return false;
 }
 
+// Whatever stands at the lock file's name, two games never share a folder.
 TEST_F(StrictStartTest, ASecondGameOnTheSameDataFolderSaysSoAndTheFirstPlaysOn) {
-    const fs::path data = dir_ / "data";
-    const pid_t first = spawnQuiet({"--headless", "--data-dir", data.string()});
-    ASSERT_GT(first, 0);
+    // A fresh folder, and one whose lock file cannot be written (left by another user, say).
+    for (const bool readOnlyLock : {false, true}) {
+        SCOPED_TRACE(readOnlyLock ? "read-only lock file" : "fresh folder");
+        const fs::path data = dir_ / (readOnlyLock ? "data-ro" : "data");
+        const fs::path lockFile = data / "game.lock";
+        if (readOnlyLock) {
+            fs::create_directories(data);
+            std::ofstream(lockFile) << "";
+            fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read);
+        }
+        const pid_t first = spawnQuiet({"--headless", "--data-dir", data.string()});
+        ASSERT_GT(first, 0);
 
-    // Until the first game holds its lock (bounded: it takes it before its first frame).
-    const fs::path lockFile = data / "game.lock";
-    bool locked = false;
-    for (int i = 0; i < 2000 && !locked; ++i) {
-        struct stat st {};
-        locked = ::stat(lockFile.c_str(), &st) == 0 && flockHeld(st.st_ino);
-        if (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Until the first game holds its lock (bounded: it takes it before its first frame).
+        bool locked = false;
+        for (int i = 0; i < 2000 && !locked; ++i) {
+            struct stat st {};
+            locked = ::stat(lockFile.c_str(), &st) == 0 && flockHeld(st.st_ino);
+            if (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(locked);
+
+        expectRefused(run({"--seconds", "1", "--data-dir", data.string()}), 1,
+                      "data folder " + data.string() + "/ is in use");
+
+        int status = 0;
+        EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first game stopped";
+        ::kill(first, SIGTERM);
+        ASSERT_EQ(waitpid(first, &status, 0), first);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        // Once the first game has gone, the folder is free again.
+        EXPECT_EQ(run({"--seconds", "0.1", "--data-dir", data.string()}).status, 0);
     }
-    EXPECT_TRUE(locked);
 
-    expectRefused(run({"--seconds", "1"}), 1, "data folder " + data.string() + "/ is in use");
-
-    int status = 0;
-    EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first game stopped";
-    ::kill(first, SIGTERM);
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    // Once the first game has gone, the folder is free again.
-    EXPECT_EQ(run({"--seconds", "0.1"}).status, 0);
+    // A folder at the lock file's name would hold no lock: no game starts on that folder.
+    const fs::path data = dir_ / "data-dir-lock";
+    fs::create_directories(data / "game.lock");
+    for (int i = 0; i < 2; ++i) {
+        expectRefused(run({"--seconds", "0.1", "--data-dir", data.string()}), 1,
+                      (data / "game.lock").string() + " is not a regular file");
+    }
+    EXPECT_TRUE(fs::is_directory(data / "game.lock"));
 }
 
 // The web library loads on a thread of its own from the second frame with a request; a run

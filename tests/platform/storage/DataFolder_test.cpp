@@ -1,12 +1,22 @@
 #include "platform/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Config.h"
 #include "tests/testkit/TempFolder.h"
@@ -31,6 +41,37 @@ class ScopedEnv {
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// Runs `body` in a child process that sees `folder` read-only: as the super-user (whom file
+// permissions do not stop) on a read-only bind mount in a mount namespace of its own, else by
+// taking the write permissions away from the folder and what it holds (given back afterwards).
+// The child's exit status: `body`'s, or kCannotMakeReadOnly.
+constexpr int kCannotMakeReadOnly = 77;
+int inReadOnlyFolder(const fs::path& folder, const std::function<int()>& body) {
+    const bool root = ::geteuid() == 0;
+    const auto setWritable = [&folder](bool writable) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file()) ::chmod(entry.path().c_str(), writable ? 0600 : 0400);
+        }
+        ::chmod(folder.c_str(), writable ? 0700 : 0500);
+    };
+    if (!root) setWritable(false);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (root && (::unshare(CLONE_NEWNS) != 0 ||
+                     ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                     ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                     ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                             nullptr) != 0)) {
+            ::_exit(kCannotMakeReadOnly);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    const bool waited = pid > 0 && ::waitpid(pid, &status, 0) == pid;
+    if (!root) setWritable(true);
+    return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class DataFolderTest : public ::testing::Test {
   protected:
@@ -96,6 +137,88 @@ TEST_F(DataFolderTest, TheLockKeepsASecondTakerOut) {
             EXPECT_EQ(fs::file_size(target), 4u);
         }
     }
+}
+
+// Whatever stands at the lock file's name holds the lock or stops the start: never a folder
+// played unlocked.
+TEST_F(DataFolderTest, WhatStandsAtTheLockFilesNameIsLockedOrNamed) {
+    std::string error;
+    // A folder, a pipe (which must not hold the start up) and a socket at the name are named
+    // and left as they are.
+    for (const char* kind : {"folder", "pipe", "socket"}) {
+        SCOPED_TRACE(kind);
+        testkit::TempFolder other;
+        const fs::path lockFile = other.path() / DataFolder::kLockFile;
+        if (kind == std::string("folder")) {
+            fs::create_directory(lockFile);
+        } else if (kind == std::string("pipe")) {
+            ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0);
+        } else {
+            const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(lockFile.string().size(), sizeof address.sun_path);
+            std::strcpy(address.sun_path, lockFile.c_str());
+            ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(sock);
+        }
+        const fs::file_type before = fs::symlink_status(lockFile).type();
+        error.clear();
+        EXPECT_EQ(DataFolder::lock(other.path().string(), error), DataFolder::LockResult::Failed);
+        EXPECT_NE(error.find(lockFile.string() + " is not a regular file"), std::string::npos)
+            << error;
+        EXPECT_EQ(fs::symlink_status(lockFile).type(), before);
+    }
+
+    // A lock file that cannot be written locks all the same: the lock needs no write access.
+    testkit::TempFolder other;
+    std::ofstream(other.path() / DataFolder::kLockFile) << "";
+    const int status = inReadOnlyFolder(other.path(), [&other] {
+        std::string why;
+        if (DataFolder::lock(other.path().string(), why) != DataFolder::LockResult::Locked)
+            return 1;
+        if (DataFolder::lock(other.path().string(), why) != DataFolder::LockResult::InUse) return 2;
+        return 0;
+    });
+    if (status == kCannotMakeReadOnly) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(status, 0) << "1: not locked, 2: a second taker got in";
+}
+
+TEST_F(DataFolderTest, KeepsFilesOnlyInAFolderThatCanBeMadeAndWritten) {
+    std::string error;
+    const std::string made = root_ + "/a/b/";
+    EXPECT_TRUE(DataFolder::canKeepFiles(made, error)) << error;
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_TRUE(fs::is_empty(made)) << "the probe is removed";
+    EXPECT_TRUE(DataFolder::canKeepFiles(made, error)) << "an existing folder: " << error;
+
+    std::ofstream(root_ + "/file") << "x";
+    fs::create_symlink(root_ + "/nowhere", root_ + "/dangling");
+    struct Case {
+        std::string folder;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {root_ + "/file/sub/", "cannot be created (Not a directory)"},
+        {root_ + "/file/", "cannot be created"},
+        {root_ + "/dangling/", "is a link to " + root_ + "/nowhere, which is no folder"},
+        {"/proc/no/such/folder/", "cannot be created"},
+        {"/proc/", "cannot be written"},  // a folder nobody may write, the super-user too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        error.clear();
+        EXPECT_FALSE(DataFolder::canKeepFiles(c.folder, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_FALSE(fs::exists(root_ + "/nowhere"));
+
+    const int status = inReadOnlyFolder(made, [&made] {
+        std::string why;
+        return !DataFolder::canKeepFiles(made, why) && why.starts_with("cannot be written") ? 0 : 1;
+    });
+    if (status == kCannotMakeReadOnly) GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(status, 0) << "a read-only folder was taken as one that keeps files";
 }
 
 // The folder may be shared (`--data-dir ~/Documents`): only names that the game's own saves

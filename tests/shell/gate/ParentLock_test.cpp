@@ -118,6 +118,34 @@ TEST_F(ParentLockTest, TypedTextStaysInsideTheEntry) {
     EXPECT_EQ(tw.messages("OnShakeParent").size(), 1u);
 }
 
+// A parent who mistypes the year mends it with Backspace: the entry and what it shows lose the
+// last character, and the mended year opens the gate.
+TEST_F(ParentLockTest, BackspaceMendsAMistypedYear) {
+    ask(std::string("RATING"));
+    tw.step();
+    ASSERT_TRUE(field_->isFocused());
+    engine::UiInputField::typeText("19855");
+    engine::UiInputField::backspace();
+    EXPECT_EQ(field_->text(), "1985");
+    EXPECT_EQ(field_->textComponent()->text(), "1985");
+    tw.clearMessages();
+    engine::UiInputField::submit();
+    EXPECT_EQ(tw.messages("PARENTGATERETURN").size(), 1u);
+    EXPECT_FALSE(shown());
+
+    // Erasing past the start leaves the entry empty and ready for a year.
+    ask(std::string("RATING"));
+    tw.step();
+    engine::UiInputField::typeText("7");
+    for (int i = 0; i < 3; ++i) engine::UiInputField::backspace();
+    EXPECT_EQ(field_->text(), "");
+    EXPECT_EQ(field_->textComponent()->text(), "");
+    engine::UiInputField::typeText("1990");
+    tw.clearMessages();
+    engine::UiInputField::submit();
+    EXPECT_EQ(tw.messages("PARENTGATERETURN").size(), 1u);
+}
+
 TEST_F(ParentLockTest, ApprovalAnswersForTheDestinationKey) {
     struct Destination {
         const char* key;
