@@ -6,9 +6,14 @@
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 #include "shell/drag/FingerFollow.h"
+#include "shell/drag/PieceRules.h"
 #include "shell/menus/SceneObjects.h"
 
 namespace games {
+
+void DragAlphabet::awake() {
+    shell::drag::drawAboveScenery(gameObject());
+}
 
 void DragAlphabet::start() {
     engine::GameObject* manager = engine::world().find(shell::objects::kGameManager);

@@ -2,7 +2,8 @@
 // The drag handler of a word card: a press remembers the offset between the card and the
 // pointer's world point; each drag puts the card at the pointer's height plus that offset, in
 // its column, and lets the game swap it past a neighbour; the release hands the card back to
-// the game to settle and to test the order.
+// the game to settle and to test the order. The card is drawn above the scenery and the mascot
+// (shell::drag::drawAboveScenery) from its creation.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -13,6 +14,7 @@ class AlphabetOrder;
 
 class DragAlphabet : public engine::Component {
   public:
+    void awake() override;
     void start() override;
     void onPointerDown() override;
     void onPointerDrag() override;

@@ -19,7 +19,7 @@
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
 #include "shell/drag/DragScript.h"
-#include "shell/drag/FingerFollow.h"
+#include "shell/drag/PieceRules.h"
 
 namespace games {
 namespace {
@@ -204,8 +204,9 @@ void PunctuationGame::dropPunctuation(int num) {
     }
     shell::AudioFx::playWrongAudio();
     mascotNo();
-    // Let go beyond the window's edge, out of reach: back to its place in the tray.
-    if (!shell::drag::inView(dropped->transform().position())) {
+    // Let go on a button (it would take the button's presses) or out of reach: back to its
+    // place in the tray.
+    if (shell::drag::mustGoBack(*dropped)) {
         dropped->transform().setLocalPosition({trayX_[static_cast<std::size_t>(num)], kTrayY, 0});
     }
 }

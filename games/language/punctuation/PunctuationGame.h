@@ -5,8 +5,8 @@
 // The child drags a piece (DragScript) into the sentence: released nearer than 0.5 world units
 // to an open slot of its own mark, the slot shows the mark and the piece goes, with a burst,
 // the correct sound and the mascot's "Yes"; released anywhere else the wrong sound and "No"
-// follow and the piece stays where it was let go (back in the tray when let go beyond the
-// window's edge). Once every slot is filled the praise voice
+// follow and the piece stays where it was let go (back in the tray when let go on a button,
+// such as the home button, or beyond the window's edge). Once every slot is filled the praise voice
 // plays and, 3 s later, the sentence is cleared and the next question asked.
 //
 // The marks are counted when the question is set up, so the question cannot end before its

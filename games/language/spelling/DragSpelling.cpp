@@ -4,9 +4,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "shell/drag/FingerFollow.h"
+#include "shell/drag/PieceRules.h"
 #include "shell/menus/SceneObjects.h"
 
 namespace games {
+
+void DragSpelling::awake() {
+    shell::drag::drawAboveScenery(gameObject());
+}
 
 void DragSpelling::start() {
     engine::GameObject* manager = engine::world().find(shell::objects::kGameManager);

@@ -13,7 +13,7 @@
 #include "shell/ParticleManager.h"
 #include "shell/QuestionAnswerAudio.h"
 #include "shell/QuestionManager.h"
-#include "shell/drag/FingerFollow.h"
+#include "shell/drag/PieceRules.h"
 
 namespace games {
 namespace {
@@ -263,8 +263,10 @@ void SpellingGame::checkPosition(int letterNumber) {
     } else if (verdict.kind == DropVerdict::Kind::Wrong) {
         mascotNo();
         tile->transform().setPosition(tileHome(n));
-    } else if (!shell::drag::inView(tile->transform().position())) {
-        // Let go beyond the window's edge, out of reach: home, as quietly as it was let go.
+    } else if (engine::GameObject* replay = replyBtn_.get();
+               shell::drag::mustGoBack(*tile, std::span<engine::GameObject* const>(&replay, 1))) {
+        // Let go on a button (it would take the button's presses) or out of reach: home, as
+        // quietly as it was let go.
         tile->transform().setPosition(tileHome(n));
     }
 

@@ -75,6 +75,14 @@ void EquationGame::SetupQuestion() {
         logLine("no question line");
         return;
     }
+    if (level->menuOwed != mathLevel::Menu::None) {
+        // The level menu won by the last fifth right answer went before it was answered (its
+        // question was dropped): it comes now, in place of a question.
+        logLine("the level menu won before comes first");
+        allObject_ = {};
+        showLevelMenu(level->menuOwed);
+        return;
+    }
     maxNum_ = maxNumForLevel(variant_, level->numlevel, maxNum_);
 
     if (variant_.subtract) {
@@ -287,8 +295,8 @@ engine::GameObject* EquationGame::hiddenTile() const {
 void EquationGame::spinCorrect() {
     if (engine::GameObject* tile = hiddenTile()) tint(*tile, kShown);
 
-    // The question mark of this question's own box: an older question left on screen (asked
-    // again after an advert) keeps its own.
+    // The box is the one this question made: the scheduler drops a question before it asks the
+    // next, so no other question's box is on screen.
     engine::GameObject* box = objMissing_.get();
     if (box) {
         if (auto* sprite = box->getComponent<engine::SpriteRenderer>()) sprite->setColor(kHidden);
@@ -315,10 +323,13 @@ void EquationGame::spinCorrect() {
 
     if (level->correctAnswer == kAnswersPerLevel) {
         level->correctAnswer = 0;
+        // Owed until one of the menu's buttons is pressed, whatever drops the question first.
         if (level->numlevel == mathLevel::kTopLevel) {
             level->numlevel = 1;
+            level->menuOwed = mathLevel::Menu::Final;
             startRoutine(levelUpMenu2(), "levelUpMenu2");
         } else {
+            level->menuOwed = mathLevel::Menu::LevelUp;
             startRoutine(levelUpMenu(), "levelUpMenu");
         }
     } else {
@@ -341,37 +352,48 @@ void EquationGame::removeQuestion() {
 }
 
 void EquationGame::clearQuestion() {
+    // A menu not yet answered stays owed on the level holder (SetupQuestion shows it again).
     removeQuestion();
     if (engine::GameObject* menu = levelmenuGroup_.get()) engine::world().destroy(*menu);
+    levelmenuGroup_ = {};
+    menuClosing_ = false;
 }
 
 // ---- level menus ----------------------------------------------------------------------------
 
 engine::Routine EquationGame::levelUpMenu() {
-    co_await engine::WaitSeconds{kClosingWait};
-    removeQuestion();
-    openMenuGroup();
-    titleMenu_ =
-        engine::refTo(makeMenuObject(textPrefabs, kTitleAt, "GOOD JOB!", kTitleFontSize, nullptr));
-    if (!titleMenu_) co_return;
-    levelUpbtn_ = engine::refTo(makeMenuObject(rectPrefabs, kNextLevelAt, "Next Level",
-                                               kMenuButtonFontSize, mathLevel::kNextLevelKey));
-    if (!levelUpbtn_) co_return;
-    playAgainBtn_ = engine::refTo(makeMenuObject(rectPrefabs, kPlayAgainAt, "Play Again",
-                                                 kMenuButtonFontSize, mathLevel::kPlayAgainKey));
+    return levelMenuAfterWait(mathLevel::Menu::LevelUp);
 }
 
 engine::Routine EquationGame::levelUpMenu2() {
+    return levelMenuAfterWait(mathLevel::Menu::Final);
+}
+
+engine::Routine EquationGame::levelMenuAfterWait(mathLevel::Menu menu) {
     co_await engine::WaitSeconds{kClosingWait};
     removeQuestion();
+    showLevelMenu(menu);
+}
+
+void EquationGame::showLevelMenu(mathLevel::Menu menu) {
+    menuClosing_ = false;
     openMenuGroup();
     titleMenu_ =
         engine::refTo(makeMenuObject(textPrefabs, kTitleAt, "GOOD JOB!", kTitleFontSize, nullptr));
-    if (!titleMenu_) co_return;
-    const std::string text(variant_.finalButtonText);
-    playAgainBtn_ =
-        engine::refTo(makeMenuObject(rectPrefabs, variant_.finalButtonPosition, text.c_str(),
-                                     variant_.finalButtonFontSize, mathLevel::kPlayAgainKey));
+    if (!titleMenu_) return;
+    if (menu == mathLevel::Menu::Final) {
+        // The level is 1 already; one button goes on there.
+        const std::string text(variant_.finalButtonText);
+        playAgainBtn_ =
+            engine::refTo(makeMenuObject(rectPrefabs, variant_.finalButtonPosition, text.c_str(),
+                                         variant_.finalButtonFontSize, mathLevel::kPlayAgainKey));
+        return;
+    }
+    levelUpbtn_ = engine::refTo(makeMenuObject(rectPrefabs, kNextLevelAt, "Next Level",
+                                               kMenuButtonFontSize, mathLevel::kNextLevelKey));
+    if (!levelUpbtn_) return;
+    playAgainBtn_ = engine::refTo(makeMenuObject(rectPrefabs, kPlayAgainAt, "Play Again",
+                                                 kMenuButtonFontSize, mathLevel::kPlayAgainKey));
 }
 
 void EquationGame::openMenuGroup() {
@@ -405,18 +427,32 @@ engine::GameObject* EquationGame::makeMenuObject(const std::string& templateName
 }
 
 void EquationGame::addLevel() {
-    if (engine::GameObject* menu = levelmenuGroup_.get()) engine::world().destroy(*menu);
-    engine::Log::write("destroy menu");
-    mathLevel* level = levelHolder();
-    if (!level) return;
-    // A second menu left open (a question asked again after an advert can bring one) must not
-    // take the level past the top.
-    if (level->numlevel < mathLevel::kTopLevel) level->numlevel += 1;
-    destroyObjects();
+    answerMenu(true);
 }
 
 void EquationGame::playAgain() {
+    answerMenu(false);
+}
+
+void EquationGame::answerMenu(bool levelUp) {
+    // One press per menu: a second one, on the menu as it closes, does nothing.
+    if (!levelmenuGroup_ || menuClosing_) return;
+    mathLevel* level = levelHolder();
+    if (!level) return;
+    menuClosing_ = true;
+    level->menuOwed = mathLevel::Menu::None;
+    // The level-up menu is offered below the top only; a holder set from outside meanwhile
+    // still never passes it.
+    if (levelUp && level->numlevel < mathLevel::kTopLevel) level->numlevel += 1;
+    startRoutine(closingMenu(levelUp), "closingMenu");
+}
+
+engine::Routine EquationGame::closingMenu(bool levelUp) {
+    co_await engine::WaitSeconds{kMenuClosingSeconds};
     if (engine::GameObject* menu = levelmenuGroup_.get()) engine::world().destroy(*menu);
+    levelmenuGroup_ = {};
+    menuClosing_ = false;
+    if (levelUp) engine::Log::write("destroy menu");
     destroyObjects();
 }
 

@@ -12,7 +12,12 @@
 // sends "QUESTIONOVER" 1.0, removes the question and asks the next one, or, at every fifth
 // right answer, removes the question and shows a level menu ("GOOD JOB!" with "Next Level" and
 // "Play Again", or at level 5 one button back to level 1). A level-menu button's mathLevel
-// calls addLevel or playAgain, which remove the menu and go on through destroyObjects.
+// calls addLevel or playAgain. A menu takes one press: the level is settled at once, the menu
+// stays a moment without taking another press (kMenuClosingSeconds, longer than the gap of a
+// double tap, so a second tap cannot land on the next question's answers), then it is removed
+// and destroyObjects goes on. A menu won but dropped before its press (an advert closing over
+// the wait or the menu) stays owed on the level holder; the next equation question shows it in
+// place of a question.
 //
 // Scene values: spriteList ([0] the operator sign, [1] the equals sign) and the templates by
 // name: btnPrefabs (a sprite, a box collider and a text label in a child: operand, result and
@@ -25,6 +30,7 @@
 #include <string>
 
 #include "games/numbers/equation/EquationVariant.h"
+#include "games/numbers/equation/mathLevel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/render/SpriteList.h"
@@ -37,8 +43,6 @@ class TextLabel;
 }  // namespace engine
 
 namespace games {
-
-class mathLevel;
 
 class EquationGame : public shell::QuestionGame {
   public:
@@ -53,8 +57,12 @@ class EquationGame : public shell::QuestionGame {
     void spinCorrect() override;
     void wrongAnswer() override;
 
+    // How long a pressed level menu stays, taking no press, before it goes.
+    static constexpr float kMenuClosingSeconds = 0.5f;
+
     // The level-menu buttons' calls: "Next Level" (one level up, at most 5) and "Play Again"
-    // (or the final menu's button). Both remove the menu and go on with destroyObjects.
+    // (or the final menu's button). The first press on a menu settles the level; the menu goes
+    // kMenuClosingSeconds later and destroyObjects follows. Further presses do nothing.
     void addLevel();
     void playAgain();
     // "Destroy fired", then the question's removal, the next question and "QUESTIONOVER" 1.0
@@ -97,8 +105,16 @@ class EquationGame : public shell::QuestionGame {
     engine::GameObject* makeMenuObject(const std::string& templateName, engine::Vec3 position,
                                        const char* text, float fontSize, const char* buttonKey);
 
+    // The level-up menu and the final level menu: 3 s after the fifth right answer the
+    // question goes and the menu is shown (levelMenuAfterWait).
     engine::Routine levelUpMenu();
     engine::Routine levelUpMenu2();
+    engine::Routine levelMenuAfterWait(mathLevel::Menu menu);
+    // Builds the menu's title and buttons in a new "menu group".
+    void showLevelMenu(mathLevel::Menu menu);
+    // The press on a menu button: settles the level and starts closingMenu, once per menu.
+    void answerMenu(bool levelUp);
+    engine::Routine closingMenu(bool levelUp);
 
     mathLevel* levelHolder();
     // Removes "Game Objects", the question's parent.
@@ -132,6 +148,8 @@ class EquationGame : public shell::QuestionGame {
     engine::Ref<engine::GameObject> titleMenu_;
 
     std::array<int, 4> ranAnswer_{};
+    // The menu on screen was pressed and is about to go.
+    bool menuClosing_ = false;
 };
 
 }  // namespace games

@@ -4,7 +4,10 @@
 // Level holder: the one mathLevel on "GameManager". numlevel (1 to 5) sets how large the
 // operands of every equation question are; correctAnswer counts the right answers of all four
 // games since the last level menu. Both start at 1 and 0 with every game scene and are never
-// saved. The games change them (EquationGame::spinCorrect, addLevel).
+// saved. The games change them (EquationGame::spinCorrect, addLevel). menuOwed is the level
+// menu won by a fifth right answer and not yet answered: a question dropped during the wait
+// before the menu or while it is open (an advert closing over it) leaves it owed, and the next
+// equation question shows that menu in its place, so a level won is never lost.
 //
 // Level-menu button: a mathLevel that a level menu adds to each of its buttons, with currentGame
 // the tap key of the game that showed the menu and btnTapped the button key ("nextlevel",
@@ -33,8 +36,14 @@ class mathLevel : public engine::Component {
     static constexpr const char* kNextLevelKey = "nextlevel";
     static constexpr const char* kPlayAgainKey = "playagain";
 
+    // The two level menus: "Next Level" and "Play Again" below the top level, one button back to
+    // level 1 at the top.
+    enum class Menu { None, LevelUp, Final };
+
     int numlevel = 1;
     int correctAnswer = 0;
+    // Level holder only: the menu won and not yet answered by a press on one of its buttons.
+    Menu menuOwed = Menu::None;
     // Level-menu buttons only.
     std::string currentGame;
     std::string btnTapped;

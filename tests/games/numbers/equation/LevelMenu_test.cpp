@@ -2,9 +2,11 @@
 // later, whose buttons lead back to the game that showed it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "games/numbers/equation/EquationGame.h"
 #include "games/numbers/equation/mathLevel.h"
 #include "platform/input/Collider2D.h"
 #include "tests/games/numbers/NumberFixture.h"
@@ -57,6 +59,12 @@ class LevelMenuTest : public NumberFixture {
         tw.tap(*v.buttons[static_cast<std::size_t>(correctAnswer())]);
     }
 
+    // Presses a menu button and waits while the pressed menu stays.
+    void pressAndClose(engine::GameObject& button) {
+        tw.tap(button);
+        tw.stepSeconds(games::EquationGame::kMenuClosingSeconds + 0.05);
+    }
+
     engine::GameObject* menu() { return tw.find("menu group"); }
     std::vector<MenuButton> menuButtons() {
         std::vector<MenuButton> out;
@@ -105,6 +113,17 @@ class LevelMenuTest : public NumberFixture {
         shell::GameRegistry::find(gameManager(), className)->SetupQuestion();
         tw.clearMessages();
     }
+
+    // The same through the scheduler, which then holds the question as its open one.
+    void askFourthDone(int level) {
+        buildScene(kNoCategory);
+        tw.step();
+        shell::MainAppManager::Instance()->setLevel(4);
+        holder().numlevel = level;
+        holder().correctAnswer = 4;
+        component<shell::GameDecider>().decideWhichGame();
+        tw.clearMessages();
+    }
 };
 
 TEST_F(LevelMenuTest, FifthRightAnswerOverTheGamesBringsTheLevelUpMenu) {
@@ -135,7 +154,7 @@ TEST_F(LevelMenuTest, FifthRightAnswerOverTheGamesBringsTheLevelUpMenu) {
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 4u) << "nothing sent while the menu waits";
     EXPECT_TRUE(tw.world().findObjectsOfType<shell::NewTouch>().empty());
 
-    tw.tap(*buttonNamed("Next Level"));
+    pressAndClose(*buttonNamed("Next Level"));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(holder().numlevel, 2);
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 5u);
@@ -150,7 +169,7 @@ TEST_F(LevelMenuTest, PlayAgainKeepsTheLevelAndNextLevelStopsAtFive) {
     setUpFourthDone("MathAddGame", 4);
     answerRight();
     tw.stepSeconds(3.1);
-    tw.tap(*buttonNamed("Play Again"));
+    pressAndClose(*buttonNamed("Play Again"));
     EXPECT_EQ(holder().numlevel, 4);
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
     EXPECT_EQ(labelOf(*readEquation(tw.world()).badge)->text(), "4");
@@ -163,7 +182,7 @@ TEST_F(LevelMenuTest, PlayAgainKeepsTheLevelAndNextLevelStopsAtFive) {
     answerRight();
     tw.stepSeconds(3.1);
     holder().numlevel = 5;
-    tw.tap(*buttonNamed("Next Level"));
+    pressAndClose(*buttonNamed("Next Level"));
     EXPECT_EQ(holder().numlevel, 5);
 }
 
@@ -185,7 +204,7 @@ TEST_P(LevelMenuByGameTest, NextLevelLeadsToTheNextLevelsQuestion) {
     expectButton(buttonNamed("Play Again"), row.tapKey, "playagain", 2.5f, {6.5f, 3.2f, 0});
     EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
 
-    tw.tap(*buttonNamed("Next Level"));
+    pressAndClose(*buttonNamed("Next Level"));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(holder().numlevel, 4);
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
@@ -211,13 +230,140 @@ TEST_P(LevelMenuByGameTest, FifthRightAnswerAtLevelFiveBringsTheFinalMenuAndLeve
     expectButton(buttons[0].object, row.tapKey, "playagain", row.finalFontSize, row.finalAt);
     EXPECT_TRUE(tw.messages("QUESTIONOVER").empty());
 
-    tw.tap(*buttons[0].object);
+    pressAndClose(*buttons[0].object);
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(holder().numlevel, 1);
     EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
     const EquationView next = readEquation(tw.world());
     ASSERT_TRUE(next.complete());
     EXPECT_EQ(labelOf(*next.badge)->text(), "1");
+}
+
+// A menu takes one press. A quick second tap, on the same button or the other one, lands on
+// the menu as it closes: it neither settles the level again nor answers the next question,
+// whose buttons lie under the menu's.
+struct SecondTap {
+    const char* name;
+    const char* first;
+    const char* second;
+    int levelAfter;
+};
+
+const SecondTap kSecondTaps[] = {
+    {"NextLevelTwice", "Next Level", "Next Level", 3},
+    {"NextLevelThenPlayAgain", "Next Level", "Play Again", 3},
+    {"PlayAgainTwice", "Play Again", "Play Again", 2},
+};
+
+void PrintTo(const SecondTap& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MenuSecondTapTest : public LevelMenuTest, public ::testing::WithParamInterface<SecondTap> {};
+
+TEST_P(MenuSecondTapTest, ASecondQuickTapIsTakenByTheClosingMenu) {
+    const SecondTap& c = GetParam();
+    setUpFourthDone("MathAddGame", 2);
+    answerRight();
+    tw.stepSeconds(3.1);
+    engine::GameObject* first = buttonNamed(c.first);
+    engine::GameObject* second = buttonNamed(c.second);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const engine::Vec2 secondAt = second->getComponent<engine::Collider2D>()->worldCenter().xy();
+
+    tw.tap(*first);
+    tw.stepSeconds(0.15);
+    clearSounds();
+    tw.tapWorld(secondAt);
+    tw.stepSeconds(games::EquationGame::kMenuClosingSeconds);
+
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(holder().numlevel, c.levelAfter);
+    EXPECT_EQ(tw.messages("QUESTIONOVER").size(), 1u);
+    const EquationView next = readEquation(tw.world());
+    ASSERT_TRUE(next.complete());
+    for (engine::GameObject* button : next.buttons) {
+        EXPECT_TRUE(button->getComponent<engine::Collider2D>()->enabled())
+            << "no answer of the next question was taken";
+    }
+    EXPECT_EQ(holder().correctAnswer, 0);
+    EXPECT_TRUE(fxClips().empty()) << "no right or wrong sound";
+    EXPECT_EQ(mascotState(), "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, MenuSecondTapTest, ::testing::ValuesIn(kSecondTaps),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A question dropped after a fifth right answer (the ad scheduler asks a fresh question 0.3 s
+// after an advert closes) does not take the level won with it: the next equation question is
+// the menu, and its button settles the level as ever.
+struct DroppedMenu {
+    const char* name;
+    int level;
+    double dropAfter;  // seconds after the fifth right answer
+};
+
+const DroppedMenu kDroppedMenus[] = {
+    {"LevelUpDuringTheWait", 2, 1.5},
+    {"LevelUpWhileOpen", 2, 4.0},
+    {"FinalDuringTheWait", 5, 1.5},
+    {"FinalWhileOpen", 5, 4.0},
+};
+
+void PrintTo(const DroppedMenu& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DroppedMenuTest : public LevelMenuTest, public ::testing::WithParamInterface<DroppedMenu> {};
+
+TEST_P(DroppedMenuTest, TheLevelWonComesBackAsTheMenu) {
+    const DroppedMenu& c = GetParam();
+    const bool final = c.level == 5;
+    askFourthDone(c.level);
+    answerRight();
+    tw.stepSeconds(c.dropAfter);
+    component<shell::GameDecider>().decideWhichGame();
+    tw.step();
+
+    EXPECT_EQ(tw.find("Game Objects"), nullptr) << "the menu in place of a question";
+    expectTitle();
+    const std::vector<MenuButton> buttons = menuButtons();
+    ASSERT_EQ(buttons.size(), final ? 1u : 2u);
+    EXPECT_EQ(holder().numlevel, final ? 1 : c.level);
+    tw.stepSeconds(4);
+    EXPECT_EQ(menuButtons().size(), buttons.size()) << "the dropped wait brings no second menu";
+
+    pressAndClose(*(final ? buttons[0].object : buttonNamed("Next Level")));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(holder().numlevel, final ? 1 : c.level + 1);
+    const EquationView next = readEquation(tw.world());
+    ASSERT_TRUE(next.complete());
+    EXPECT_EQ(labelOf(*next.badge)->text(), std::to_string(holder().numlevel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DroppedMenuTest, ::testing::ValuesIn(kDroppedMenus),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LevelMenuTest, AMenuDroppedForAnotherCategoryWaitsForTheNextEquationQuestion) {
+    askFourthDone(3);
+    answerRight();
+    tw.stepSeconds(3.5);
+    ASSERT_NE(menu(), nullptr);
+
+    shell::MainAppManager::Instance()->setLevel(1);
+    component<shell::GameDecider>().decideWhichGame();
+    tw.step();
+    EXPECT_EQ(menu(), nullptr) << "another category's question in its place";
+    EXPECT_EQ(holder().numlevel, 3);
+
+    shell::MainAppManager::Instance()->setLevel(4);
+    component<shell::GameDecider>().decideWhichGame();
+    tw.step();
+    ASSERT_NE(buttonNamed("Next Level"), nullptr);
+    pressAndClose(*buttonNamed("Next Level"));
+    EXPECT_EQ(holder().numlevel, 4);
+    EXPECT_EQ(labelOf(*readEquation(tw.world()).badge)->text(), "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LevelMenuByGameTest, ::testing::Range(0, 4), [](const auto& param) {
