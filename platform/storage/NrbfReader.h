@@ -38,8 +38,8 @@ class Reader {
 };
 
 // `text` in double quotes, safe to print on a terminal: each control character, double quote
-// and backslash is written as \xNN. A text longer than `shown` bytes is cut there, and its
-// length follows ("..." (N bytes)).
+// and backslash is written as \xNN. A text longer than `shown` bytes is cut there and followed
+// by "... (N bytes)".
 std::string quotedText(std::string_view text, std::size_t shown = std::string_view::npos);
 
 }  // namespace engine::nrbf
