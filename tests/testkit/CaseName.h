@@ -3,11 +3,24 @@
 // stand as they are, every other byte is spelled out as a word between underscores ("-7" is
 // "minus_7", "a b" is "a_space_b", "" is "empty"), so that two texts that differ in punctuation
 // alone still get two names, and a name is the same in every build.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace testkit {
+
+// The words of the bytes most texts hold; any other byte is spelled by its value ("x7F").
+inline constexpr std::pair<char, std::string_view> kSpelled[] = {
+    {' ', "space"},   {'-', "minus"},      {'+', "plus"},   {'.', "dot"},        {',', "comma"},
+    {':', "colon"},   {';', "semicolon"},  {'/', "slash"},  {'\\', "backslash"}, {'?', "question"},
+    {'!', "bang"},    {'#', "hash"},       {'&', "amp"},    {'=', "equals"},     {'@', "at"},
+    {'%', "percent"}, {'_', "underscore"}, {'~', "tilde"},  {'*', "star"},       {'\'', "quote"},
+    {'"', "dquote"},  {'(', "lparen"},     {')', "rparen"}, {'[', "lbracket"},   {']', "rbracket"},
+    {'\r', "cr"},     {'\n', "lf"},        {'\t', "tab"},
+};
 
 inline std::string caseName(std::string_view text) {
     if (text.empty()) return "empty";
@@ -23,40 +36,14 @@ inline std::string caseName(std::string_view text) {
             name += c;
             continue;
         }
-        switch (c) {
-            case ' ': word("space"); break;
-            case '-': word("minus"); break;
-            case '+': word("plus"); break;
-            case '.': word("dot"); break;
-            case ',': word("comma"); break;
-            case ':': word("colon"); break;
-            case ';': word("semicolon"); break;
-            case '/': word("slash"); break;
-            case '\\': word("backslash"); break;
-            case '?': word("question"); break;
-            case '!': word("bang"); break;
-            case '#': word("hash"); break;
-            case '&': word("amp"); break;
-            case '=': word("equals"); break;
-            case '@': word("at"); break;
-            case '%': word("percent"); break;
-            case '_': word("underscore"); break;
-            case '~': word("tilde"); break;
-            case '*': word("star"); break;
-            case '\'': word("quote"); break;
-            case '"': word("dquote"); break;
-            case '(': word("lparen"); break;
-            case ')': word("rparen"); break;
-            case '[': word("lbracket"); break;
-            case ']': word("rbracket"); break;
-            case '\r': word("cr"); break;
-            case '\n': word("lf"); break;
-            case '\t': word("tab"); break;
-            default: {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "x%02X", u);
-                word(hex);
-            }
+        const auto spelled = std::find_if(std::begin(kSpelled), std::end(kSpelled),
+                                          [c](const auto& entry) { return entry.first == c; });
+        if (spelled != std::end(kSpelled)) {
+            word(spelled->second);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "x%02X", u);
+            word(hex);
         }
     }
     if (name.back() == '_') name.pop_back();
