@@ -174,6 +174,9 @@ bool AdManager::OnCheckAds() {
         }
         return show(ShowAdmobInterstitual());
     }
+    // The two kid-safe bands cross on purpose: the kid-safe adapter keeps one flag, canShowAds,
+    // for both of its kinds, so with nothing loaded the interstitial band asks for a video and
+    // the video band for an interstitial; either kind, once loaded, sets the flag both read.
     if (draw <= interstitialTop) {
         engine::Log::write("Going SA Ads Interstitial");
         if (!superA || !superA->canShowAds) {

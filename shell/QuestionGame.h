@@ -19,7 +19,7 @@
 //   void MathAddGame::spinCorrect() {
 //       mascotYes();                              // "Yes", back to "Idle" 1 s later
 //       finishQuestion();
-//       closeAfter(3.0f, [this] { sendQuestionOver(1.0f); removeQuestion(); askNextQuestion(); });
+//       closeAfter(3.0f, [this] { sendQuestionOver(1.0f); clearQuestion(); askNextQuestion(); });
 //   }
 //
 // SetupQuestion is called by GameDecider::decideWhichGame, possibly before the game's own

@@ -1,6 +1,8 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,13 +11,37 @@
 namespace engine {
 
 namespace detail {
-bool isDestroyed(const GameObject& o) { return o.isDestroyed(); }
-bool isDestroyed(const Component& c) { return c.isDestroyed(); }
+bool isDestroyed(const GameObject& o) {
+    return o.isDestroyed();
+}
+bool isDestroyed(const Component& c) {
+    return c.isDestroyed();
+}
 }  // namespace detail
+
+namespace {
+
+// One step of a routine (its start or a resumption); true once it has finished. A routine that
+// throws ends there, with a log line naming it and its object; the others run on.
+template <class Step>
+bool stepRoutine(const std::string& routine, const GameObject& owner, Step step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        Log::write("Routine '" + routine + "' on '" + owner.name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::write("Routine '" + routine + "' on '" + owner.name() + "' failed");
+    }
+    return true;
+}
+
+}  // namespace
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -47,16 +73,8 @@ void Component::startRoutine(Routine routine, std::string name) {
     w.trackRoutines(*this);
 
     r->running = true;
-    bool finished = false;
-    try {
-        finished = r->routine.begin(w.clock().time(), w.clock().frame());
-    } catch (const std::exception& e) {
-        Log::write("Routine '" + r->name + "' on '" + owner_->name() + "' failed: " + e.what());
-        finished = true;
-    } catch (...) {
-        Log::write("Routine '" + r->name + "' on '" + owner_->name() + "' failed");
-        finished = true;
-    }
+    const bool finished = stepRoutine(
+        r->name, *owner_, [&] { return r->routine.begin(w.clock().time(), w.clock().frame()); });
     r->running = false;
     if (finished) r->killed = true;
     if (!advancing_) eraseKilledRoutines();
@@ -75,8 +93,8 @@ void Component::stopAllRoutines() {
 }
 
 int Component::runningRoutineCount() const {
-    return static_cast<int>(
-        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->killed; }));
+    return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
+                                          [](const auto& r) { return !r->killed; }));
 }
 
 bool Component::isRoutineRunning(std::string_view name) const {
@@ -96,16 +114,8 @@ void Component::advanceRoutines(double now, std::uint64_t frame) {
         if (r->killed || r->running) continue;
         if (isPendingDestroy() || !owner_->activeInHierarchy()) break;
         r->running = true;
-        bool finished = false;
-        try {
-            finished = r->routine.advance(now, frame);
-        } catch (const std::exception& e) {
-            Log::write("Routine '" + r->name + "' on '" + owner_->name() + "' failed: " + e.what());
-            finished = true;
-        } catch (...) {
-            Log::write("Routine '" + r->name + "' on '" + owner_->name() + "' failed");
-            finished = true;
-        }
+        const bool finished =
+            stepRoutine(r->name, *owner_, [&] { return r->routine.advance(now, frame); });
         r->running = false;
         if (finished) r->killed = true;
     }

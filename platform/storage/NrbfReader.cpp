@@ -66,23 +66,9 @@ std::string describeRecord(std::uint8_t type) {
     return name != nullptr ? std::string(name) : "unknown record type " + std::to_string(type);
 }
 
-// Text in double quotes with control characters escaped, safe to print on a terminal; long
-// texts are cut, since a name may be repeated on many log lines.
-std::string quoted(std::string_view s) {
-    constexpr std::size_t kShown = 200;
-    std::string out = "\"";
-    for (unsigned char c : s.substr(0, kShown)) {
-        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-    if (s.size() > kShown) out += "... (" + std::to_string(s.size()) + " bytes)";
-    return out;
+// A name or text in the record log, cut short, since a name may be repeated on many log lines.
+std::string logged(std::string_view s) {
+    return quotedText(s, 200);
 }
 
 std::string describeType(const MemberType& t) {
@@ -92,9 +78,9 @@ std::string describeType(const MemberType& t) {
         case BinaryType::PrimitiveArray:
             return s + "(" + primitiveTypeName(t.primitive) + ")";
         case BinaryType::SystemClass:
-            return s + "(" + quoted(t.className) + ")";
+            return s + "(" + logged(t.className) + ")";
         case BinaryType::Class:
-            return s + "(" + quoted(t.className) + ", library " + std::to_string(t.libraryId) + ")";
+            return s + "(" + logged(t.className) + ", library " + std::to_string(t.libraryId) + ")";
         default:
             return s;
     }
@@ -246,7 +232,7 @@ class Parser {
         std::int32_t id = objectId("library id");
         std::string name = lps();
         note(at, depth,
-             "BinaryLibrary LibraryId=" + std::to_string(id) + " LibraryName=" + quoted(name));
+             "BinaryLibrary LibraryId=" + std::to_string(id) + " LibraryName=" + logged(name));
         if (!doc_.libraries.emplace(id, std::move(name)).second) {
             fail(at, "library id " + std::to_string(id) + " defined twice");
         }
@@ -313,7 +299,7 @@ class Parser {
                 note(at, depth,
                      "ClassWithId ObjectId=" + std::to_string(id) +
                          " MetadataId=" + std::to_string(metadata) + " (" +
-                         quoted(doc_.layouts[layout->second].name) + ")");
+                         logged(doc_.layouts[layout->second].name) + ")");
                 readClassValues(id, layout->second, at, depth);
                 return id;
             }
@@ -325,7 +311,7 @@ class Parser {
                 std::string value = lps();
                 note(at, depth,
                      "BinaryObjectString ObjectId=" + std::to_string(id) +
-                         " Value=" + quoted(value));
+                         " Value=" + logged(value));
                 define(id, at) = StringObject{std::move(value)};
                 return id;
             }
@@ -363,12 +349,12 @@ class Parser {
         }
         std::string text =
             std::string(system ? "SystemClassWithMembersAndTypes" : "ClassWithMembersAndTypes") +
-            " ObjectId=" + std::to_string(id) + " Name=" + quoted(layout.name);
+            " ObjectId=" + std::to_string(id) + " Name=" + logged(layout.name);
         if (!system) text += " LibraryId=" + std::to_string(layout.libraryId);
         text += " Members=[";
         for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
             if (i > 0) text += ", ";
-            text += quoted(layout.memberNames[i]) + ": " + describeType(layout.memberTypes[i]);
+            text += logged(layout.memberNames[i]) + ": " + describeType(layout.memberTypes[i]);
         }
         note(at, depth, text + "]");
 
@@ -392,11 +378,11 @@ class Parser {
             if (t.kind == BinaryType::Primitive) {
                 const std::size_t valueAt = pos_;
                 Primitive p = primitive(static_cast<std::uint8_t>(t.primitive), valueAt);
-                note(valueAt, depth + 1, quoted(name) + " = " + p.text());
+                note(valueAt, depth + 1, logged(name) + " = " + p.text());
                 object.values.emplace_back(p);
             } else {
                 const BinaryType kind = t.kind;
-                label(quoted(name) + ": ");
+                label(logged(name) + ": ");
                 object.values.push_back(readValue(kind, depth + 1, false).value);
             }
         }
@@ -585,6 +571,22 @@ class Parser {
 };
 
 }  // namespace
+
+std::string quotedText(std::string_view text, std::size_t shown) {
+    std::string out = "\"";
+    for (unsigned char c : text.substr(0, shown)) {
+        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    if (text.size() > shown) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
 
 ReadResult Reader::read(std::span<const std::uint8_t> bytes, std::vector<std::string>* recordLog) {
     ReadResult result;

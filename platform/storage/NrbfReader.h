@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage/NrbfDocument.h"
@@ -35,5 +36,10 @@ class Reader {
     // The record log stops after this many lines.
     static constexpr std::size_t kMaxLogLines = 100000;
 };
+
+// `text` in double quotes, safe to print on a terminal: each control character, double quote
+// and backslash is written as \xNN. A text longer than `shown` bytes is cut there and followed
+// by "... (N bytes)".
+std::string quotedText(std::string_view text, std::size_t shown = std::string_view::npos);
 
 }  // namespace engine::nrbf

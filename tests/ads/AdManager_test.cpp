@@ -225,13 +225,17 @@ TEST_P(AdResumeTest, MusicQuestionAndBannerComeBackAfterTheClose) {
     EXPECT_TRUE(general->banner()->visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resume, AdResumeTest,
-                         ::testing::Values(ResumeCase{true, true, true},
-                                           ResumeCase{true, false, true},
-                                           ResumeCase{true, true, false},
-                                           // Missing services skip only their own step.
-                                           ResumeCase{false, false, false},
-                                           ResumeCase{false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Resume, AdResumeTest,
+    ::testing::Values(ResumeCase{true, true, true}, ResumeCase{true, false, true},
+                      ResumeCase{true, true, false},
+                      // Missing services skip only their own step.
+                      ResumeCase{false, false, false}, ResumeCase{false, false, true}),
+    [](const auto& tp) {
+        const ResumeCase& c = tp.param;
+        return std::string(c.music ? (c.musicOn ? "MusicOn" : "MusicOff") : "NoMusicManager") +
+               (c.gameScene ? "_InAGame" : "_NoGameManager");
+    });
 
 TEST_F(AdManagerTest, ASecondAdObjectRemovesItselfBeforeItsAdaptersWake) {
     const auto bannersBefore = general->banners().size();

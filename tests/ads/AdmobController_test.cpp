@@ -134,7 +134,8 @@ TEST_P(AdmobShowTest, ShowStopsTheMusicWhenOnAndReloadsThreeSecondsLater) {
     EXPECT_FALSE(music.isPlaying()) << "the scheduler brings it back, after the close";
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, AdmobShowTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Music, AdmobShowTest, ::testing::Bool(),
+                         [](const auto& tp) { return tp.param ? "MusicOn" : "MusicOff"; });
 
 TEST_F(AdmobControllerTest, AnAdvertLoadedWhileOneShowsIsDroppedAtTheClose) {
     buildAndSetUp();

@@ -6,11 +6,12 @@
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/testkit/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,6 @@ namespace {
 
 class MakeVoiceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("lg-make-voice-") + info->name() + "-" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // The script for a clip of `text` with these hints; returns the exit status.
     int script(const std::string& text, const std::string& hints = "",
                const std::string& voice = "cmu_us_slt_arctic_hts",
@@ -47,7 +39,8 @@ class MakeVoiceTest : public ::testing::Test {
     }
     bool says(const std::string& line) const { return output_.find(line) != std::string::npos; }
 
-    fs::path dir_;
+    testkit::TempFolder folder_;  // a fresh one for each test
+    const fs::path dir_ = folder_.path();
     std::string output_;
 };
 

@@ -13,21 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/testkit/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class VoiceStampsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("lg-voice-stamps-") + info->name() + "-" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void writeList(const std::string& content) { std::ofstream(dir_ / "voices.txt") << content; }
 
     // Runs the script on the list; returns its exit status and keeps its output.
@@ -65,7 +58,8 @@ class VoiceStampsTest : public ::testing::Test {
         return fs::last_write_time(file) > mark;
     }
 
-    fs::path dir_;
+    testkit::TempFolder folder_;  // a fresh one for each test
+    const fs::path dir_ = folder_.path();
     std::string output_;
 };
 

@@ -2,7 +2,7 @@
 # Fuzzes the advertising configuration's check (and the JSON reader under it) with libFuzzer
 # (AddressSanitizer and UndefinedBehaviorSanitizer on) for SECONDS seconds (default 60), starting
 # from the documents in tests/fixtures/adconfig. Needs clang++; without it, says so and does
-# nothing.
+# nothing (under CI, CI=true, it fails).
 #
 #   tools/adconfig-fuzz/fuzz.sh [SECONDS]    build and corpus go to build-fuzz/ (or $FUZZ_OUT)
 set -euo pipefail

@@ -1,5 +1,5 @@
-// svg-to-png IN.svg OUT.png: draws an SVG picture at the size its width and height give, with
-// the decoder the game used to run itself, and writes it as PNG for the game to read at start.
+// svg-to-png IN.svg OUT.png: draws an SVG picture with SDL_image (PictureFile) at the size its
+// width and height give, and writes it as PNG for the game to read at start.
 // The PNG is stored unfiltered and lightly compressed, which the game decodes fastest; the
 // pictures are flat colours, so the files stay small. A picture that is cut short, does not
 // decode or cannot be written fails the build.

@@ -2,7 +2,7 @@
 # Fuzzes the cross-promotion catalogue handling (parsing, entries, cache file names, store links)
 # with libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer on) for SECONDS seconds
 # (default 60), starting from the catalogues in tests/fixtures/crosspromo. Needs clang++;
-# without it, says so and does nothing.
+# without it, says so and does nothing (under CI, CI=true, it fails).
 #
 #   tools/crosspromo-fuzz/fuzz.sh [SECONDS]   build and corpus go to build-fuzz/ (or $FUZZ_OUT)
 set -euo pipefail

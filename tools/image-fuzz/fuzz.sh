@@ -2,7 +2,7 @@
 # Fuzzes the decoder of downloaded pictures (PNG and JPEG, with the size caps) with libFuzzer
 # (AddressSanitizer and UndefinedBehaviorSanitizer on) for SECONDS seconds (default 60),
 # starting from the pictures in tests/fixtures/images. Needs clang++; without it, says so and
-# does nothing.
+# does nothing (under CI, CI=true, it fails).
 #
 #   tools/image-fuzz/fuzz.sh [SECONDS]       build and corpus go to build-fuzz/ (or $FUZZ_OUT)
 set -euo pipefail

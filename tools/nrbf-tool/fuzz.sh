@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the MS-NRBF reader and the save-file layouts with libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) for SECONDS seconds (default 60), starting from the fixtures in
-# tests/fixtures/nrbf. Needs clang++; without it, says so and does nothing.
+# tests/fixtures/nrbf. Needs clang++; without it, says so and does nothing (under CI, CI=true,
+# it fails).
 #
 #   tools/nrbf-tool/fuzz.sh [SECONDS]        build and corpus go to build-fuzz/ (or $FUZZ_OUT)
 set -euo pipefail

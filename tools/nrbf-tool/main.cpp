@@ -65,20 +65,6 @@ std::string number(float f) {
     return buf;
 }
 
-std::string quoted(std::string_view s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 int dump(const std::string& path) {
     auto file = shell::SaveFile::read(path);
     if (!file.value) return failure(file.missing ? path + ": no such file" : file.error);
@@ -106,7 +92,8 @@ int dump(const std::string& path) {
             const shell::Sticker& s = list[i];
             std::printf("  %zu: stickerNumber=%d location=(%s, %s, %s) name=%s\n", i + 1,
                         s.stickerNumber, number(s.locationX).c_str(), number(s.locationY).c_str(),
-                        number(s.locationZ).c_str(), s.name ? quoted(*s.name).c_str() : "(absent)");
+                        number(s.locationZ).c_str(),
+                        s.name ? engine::nrbf::quotedText(*s.name).c_str() : "(absent)");
         }
     } else {
         std::printf("root object %d is neither a player record nor a sticker list\n", doc.rootId);

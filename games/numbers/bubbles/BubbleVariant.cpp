@@ -143,15 +143,4 @@ const BubbleVariant& kPositiveNumberVariant = kVariants[3];
 const BubbleVariant& kGreaterNumberVariant = kVariants[4];
 const BubbleVariant& kLessNumberVariant = kVariants[5];
 
-std::span<const BubbleVariant> bubbleVariants() {
-    return kVariants;
-}
-
-const BubbleVariant* bubbleVariant(std::string_view className) {
-    for (const BubbleVariant& v : kVariants) {
-        if (v.className == className) return &v;
-    }
-    return nullptr;
-}
-
 }  // namespace games

@@ -2,7 +2,6 @@
 // The six bubble games are one mechanism (BubbleGame) and one row of this table each: what the
 // question line asks, how a bubble's number is drawn, which numbers are bad for the question,
 // the names of the flight completions, and the few ways the end of a bubble question differs.
-#include <span>
 #include <string_view>
 
 namespace games {
@@ -35,11 +34,7 @@ struct BubbleVariant {
     bool logsTimerAtSetup;
 };
 
-// Rows in the order Even, Odd, Negative, Positive, Greater, Less.
-std::span<const BubbleVariant> bubbleVariants();
-// The row of a class name, or nullptr.
-const BubbleVariant* bubbleVariant(std::string_view className);
-
+// The six rows.
 extern const BubbleVariant& kEvenNumberVariant;
 extern const BubbleVariant& kOddNumberVariant;
 extern const BubbleVariant& kNegativeNumberVariant;

@@ -29,7 +29,7 @@ constexpr engine::Vec3 kTimesAt{4.0f, kRowY, 0};
 constexpr engine::Vec3 kSecondFactorAt{5.4f, kRowY, 0};
 constexpr engine::Vec3 kEqualsAt{6.7f, kRowY, 0};
 constexpr engine::Vec3 kProductAt{8.0f, kRowY, 0};
-// Left to right; the third button's number is a size smaller.
+// The four answer buttons, left to right, and the font size of the number on each.
 constexpr std::array<engine::Vec3, 4> kButtonsAt{{
     {2.23f, 2.3f, 0},
     {4.23f, 2.3f, 0},

@@ -62,8 +62,8 @@ void evictSources(Map& map, std::uint64_t frame) {
 // first frame's pictures; `to` may be `from`.
 void swapRedAndBlue(const void* from, int fromPitch, void* to, int toPitch, int width, int height) {
     for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) +
-                                                         static_cast<std::ptrdiff_t>(y) * fromPitch);
+        const auto* in = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(from) + static_cast<std::ptrdiff_t>(y) * fromPitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) +
                                               static_cast<std::ptrdiff_t>(y) * toPitch);
         for (int x = 0; x < width; ++x) {
@@ -71,6 +71,24 @@ void swapRedAndBlue(const void* from, int fromPitch, void* to, int toPitch, int 
             out[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
         }
     }
+}
+
+// Locks the streaming textures `source` and `copy`, runs `fill(from, fromPitch, to, toPitch)` on
+// their pixels and unlocks both again. False when either does not lock, else what `fill` says.
+template <class Fill>
+bool copyPixels(SDL_Texture* source, SDL_Texture* copy, Fill fill) {
+    void* from = nullptr;
+    int fromPitch = 0;
+    if (SDL_LockTexture(source, nullptr, &from, &fromPitch) != 0) return false;
+    void* to = nullptr;
+    int toPitch = 0;
+    bool made = false;
+    if (SDL_LockTexture(copy, nullptr, &to, &toPitch) == 0) {
+        made = fill(from, fromPitch, to, toPitch);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_UnlockTexture(source);
+    return made;
 }
 
 // A streaming texture of `format` filled from `pixels` (of `sourceFormat`, rows `pitch` apart).
@@ -290,11 +308,10 @@ const SdlDrawTarget::Cached* SdlDrawTarget::spriteTexture(const Sprite& sprite) 
         return nullptr;
     }
     // The texture holds the pixels now; a sprite that can read them again lets go of its own.
-    const Cached* cached =
-        &sprites_
-             .emplace(sprite.id(),
-                      Cached{t, frame_, opaque, image.width, image.height, format, sprite.id()})
-             .first->second;
+    const Cached* cached = &sprites_
+                                .emplace(sprite.id(), Cached{t, frame_, opaque, image.width,
+                                                             image.height, format, sprite.id()})
+                                .first->second;
     sprite.releasePixels();
     return cached;
 }
@@ -350,30 +367,25 @@ const SdlDrawTarget::Cached* SdlDrawTarget::shownTexture(const Cached& source, i
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, source.format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
     if (!t) return &source;
-    void* from = nullptr;
-    int fromPitch = 0;
-    void* to = nullptr;
-    int toPitch = 0;
-    bool made = false;
-    if (SDL_LockTexture(source.texture, nullptr, &from, &fromPitch) == 0) {
-        if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+    const bool made =
+        copyPixels(source.texture, t, [&](void* from, int fromPitch, void* to, int toPitch) {
+            bool copied = false;
             SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, source.width, source.height,
                                                                 32, fromPitch, source.format);
             SDL_Surface* b =
                 SDL_CreateRGBSurfaceWithFormatFrom(to, part.w, part.h, 32, toPitch, source.format);
             const SDL_Rect under = sourceUnder(part, width, height, source.width, source.height);
             if (a && b) {
-                made = resized ? SDL_SoftStretchLinear(a, whole ? nullptr : &under, b, nullptr) == 0
-                               : SDL_ConvertPixels(width, height, source.format, from, fromPitch,
-                                                   source.format, to, toPitch) == 0;
+                copied = resized
+                             ? SDL_SoftStretchLinear(a, whole ? nullptr : &under, b, nullptr) == 0
+                             : SDL_ConvertPixels(width, height, source.format, from, fromPitch,
+                                                 source.format, to, toPitch) == 0;
             }
             SDL_FreeSurface(a);
             SDL_FreeSurface(b);
-            if (made && how.tinted) bakeTint(to, toPitch, part.w, part.h, how.baked);
-            SDL_UnlockTexture(t);
-        }
-        SDL_UnlockTexture(source.texture);
-    }
+            if (copied && how.tinted) bakeTint(to, toPitch, part.w, part.h, how.baked);
+            return copied;
+        });
     if (!made) {
         SDL_DestroyTexture(t);
         return &source;
@@ -423,13 +435,8 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
         SDL_Texture* t =
             SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, boxW, boxH);
         if (!t) return false;
-        void* from = nullptr;
-        int fromPitch = 0;
-        void* to = nullptr;
-        int toPitch = 0;
-        bool made = false;
-        if (SDL_LockTexture(source.texture, nullptr, &from, &fromPitch) == 0) {
-            if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+        const bool made =
+            copyPixels(source.texture, t, [&](void* from, int fromPitch, void* to, int toPitch) {
                 // Each pixel of the box, back into the picture: straight along the turned edges,
                 // sampled between the four nearest pixels, weighted by their alpha.
                 const auto* src = static_cast<const std::uint8_t*>(from);
@@ -485,20 +492,17 @@ bool SdlDrawTarget::drawSmallTurned(const Cached& source, const ScreenQuad& quad
                         row[x] = out;
                     }
                 }
-                made = true;
-                SDL_UnlockTexture(t);
-            }
-            SDL_UnlockTexture(source.texture);
-        }
+                return true;
+            });
         if (!made) {
             SDL_DestroyTexture(t);
             return false;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        shown = &scaled_
-                     .emplace(key, Cached{t, frame_, false, boxW, boxH, source.format,
-                                          source.origin})
-                     .first->second;
+        shown =
+            &scaled_
+                 .emplace(key, Cached{t, frame_, false, boxW, boxH, source.format, source.origin})
+                 .first->second;
     }
     const Vec2 centre = (k[0] + k[2]) * 0.5f;
     const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(boxW) / 2)),
@@ -648,9 +652,8 @@ bool SdlDrawTarget::drawScaledFromPixels(const Sprite& sprite, const ScreenQuad&
 void SdlDrawTarget::blitUpright(const Cached& shown, bool isSource, const Placement& p,
                                 SDL_Color mod) {
     if (isSource) shown.lastDirect = frame_;
-    const SDL_Rect at = isSource ? p.dst
-                                 : SDL_Rect{p.dst.x + p.part.x, p.dst.y + p.part.y, p.part.w,
-                                            p.part.h};
+    const SDL_Rect at =
+        isSource ? p.dst : SDL_Rect{p.dst.x + p.part.x, p.dst.y + p.part.y, p.part.w, p.part.h};
     const bool covers = shown.opaque && mod.a == 255;
     // The first picture of a frame is mostly an opaque background: the frame is cleared only
     // around it.

@@ -94,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Spellings, TweenSpellingTest,
                                            Spelling{"time", "easetype", "looptype", "oncomplete",
                                                     "oncompletetarget", "onCompleteParams"},
                                            Spelling{"TIME", "EASETYPE", "LoopType", "ONCOMPLETE",
-                                                    "OnCompleteTarget", "ONCOMPLETEPARAMS"}));
+                                                    "OnCompleteTarget", "ONCOMPLETEPARAMS"}),
+                         [](const auto& tp) {
+                             return std::string(tp.param.ease) + "_" + tp.param.loop;
+                         });
 
 TEST_F(TweenTest, DefaultsAreOneSecondExpoOutAlongOwnAxesWithoutLoop) {
     obj.transform().setPosition({1, 2, 0});

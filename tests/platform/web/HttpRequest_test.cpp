@@ -218,7 +218,10 @@ TEST_P(HttpStopTest, StopsTheTransfer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HttpStopTest,
-                         ::testing::Values(StopBy::Abort, StopBy::ReleaseLastHandle));
+                         ::testing::Values(StopBy::Abort, StopBy::ReleaseLastHandle),
+                         [](const auto& tp) {
+                             return tp.param == StopBy::Abort ? "Abort" : "ReleaseLastHandle";
+                         });
 
 }  // namespace
 }  // namespace engine

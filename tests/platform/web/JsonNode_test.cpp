@@ -1,6 +1,7 @@
 #include "platform/web/JsonNode.h"
 
 #include <gtest/gtest.h>
+#include "tests/testkit/CaseName.h"
 
 namespace engine {
 namespace {
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"", std::nullopt}, IntCase{"12a", std::nullopt},
                       IntCase{"1.5", std::nullopt}, IntCase{" 5", std::nullopt},
                       IntCase{"5 ", std::nullopt}, IntCase{"+5", std::nullopt},
-                      IntCase{"-", std::nullopt}, IntCase{"True", std::nullopt}));
+                      IntCase{"-", std::nullopt}, IntCase{"True", std::nullopt}),
+    [](const auto& tp) { return testkit::caseName(tp.param.text); });
 
 TEST(JsonNodeTest, NodeToIntReadsTheTextForm) {
     JsonNode root = document();

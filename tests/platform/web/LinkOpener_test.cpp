@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "tests/testkit/CaseName.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"http://:80/", false}, LinkCase{"http://[]/", false},
         LinkCase{"https://exa\nmple.org", false},
         LinkCase{"mailto:a@example.org\r\nBcc: b@example.org", false},
-        LinkCase{"https://example.org/\x7f", false}, LinkCase{"-https://example.org", false}));
+        LinkCase{"https://example.org/\x7f", false}, LinkCase{"-https://example.org", false}),
+    [](const auto& tp) {
+        return (tp.param.allowed ? "Opens_" : "Refuses_") + testkit::caseName(tp.param.url);
+    });
 
 // A stand-in for the desktop handler, found first on PATH, that records its arguments.
 class FakeHandler {

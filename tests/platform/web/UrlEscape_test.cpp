@@ -1,6 +1,7 @@
 #include "platform/web/UrlEscape.h"
 
 #include <gtest/gtest.h>
+#include "tests/testkit/CaseName.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, UrlEscapeTest,
                                            EscapeCase{"(x)*!'\"", "%28x%29%2a%21%27%22"},
                                            EscapeCase{"line\r\nnext", "line%0d%0anext"},
                                            EscapeCase{"\x7f", "%7f"},
-                                           EscapeCase{"\xc3\xa9t\xc3\xa9", "%c3%a9t%c3%a9"}));
+                                           EscapeCase{"\xc3\xa9t\xc3\xa9", "%c3%a9t%c3%a9"}),
+                         [](const auto& tp) { return testkit::caseName(tp.param.text); });
 
 }  // namespace
 }  // namespace engine

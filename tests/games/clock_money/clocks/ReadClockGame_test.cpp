@@ -136,7 +136,8 @@ TEST_P(ReadClockTest, AQuestionAskedOverAnOpenOneReplacesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ReadClockTest,
-                         ::testing::Values("WhatTimeBasic", "WhatTimeHalfBasic"));
+                         ::testing::Values("WhatTimeBasic", "WhatTimeHalfBasic"),
+                         [](const auto& tp) { return std::string(tp.param); });
 
 }  // namespace
 }  // namespace games::clock_money

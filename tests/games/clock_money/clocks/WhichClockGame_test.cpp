@@ -108,7 +108,8 @@ TEST_P(WhichClockTest, AWrongClockDropsWithItsHandsAndTheRightOneEndsTheQuestion
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, WhichClockTest,
-                         ::testing::Values("WhatTimeReads", "WhatTimeHalfHour"));
+                         ::testing::Values("WhatTimeReads", "WhatTimeHalfHour"),
+                         [](const auto& tp) { return std::string(tp.param); });
 
 }  // namespace
 }  // namespace games::clock_money
