@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Scenery.h"
+#include "platform/render/UiCanvas.h"
 
 namespace engine {
 namespace {
@@ -51,10 +53,13 @@ GameObject* PointerInput::hitTest(Vec2 world) const {
     GameObject* best = nullptr;
     float bestZ = 0;
     std::optional<int> bestOrder;
+    // Beyond the rows the camera shows the world in, only the UI and the scenery are there.
+    const bool worldShown = Camera::mainView().showsHeight(world.y);
     for (Collider2D* c : World::current().findObjectsOfType<Collider2D>()) {
         if (!c->enabled() || c->isPendingDestroy() || !c->overlapPoint(world)) continue;
         GameObject& o = c->gameObject();
         if (&o == best) continue;
+        if (!worldShown && !UiCanvas::of(o) && !Scenery::holds(o)) continue;
         const float z = o.transform().position().z;
         const std::optional<int> order = drawOrderOf(o);
         if (!best || beats(z, order, bestZ, bestOrder)) {

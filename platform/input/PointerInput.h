@@ -40,7 +40,8 @@ class PointerInput : public WorldSystem {
     Vec2 screenPosition() const { return position_; }
     GameObject* pressedObject() const { return pressed_.get(); }
 
-    // The object a press at this world point would go to, or nullptr.
+    // The object a press at this world point would go to, or nullptr. Beyond the main camera's
+    // shown rows only UI and scenery objects are hit.
     GameObject* hitTest(Vec2 world) const;
 
     FramePhase phase() const override { return FramePhase::Input; }

@@ -28,6 +28,10 @@ Vec3 CameraView::worldToScreenPoint(Vec3 world) const {
             world.z - position.z};
 }
 
+bool CameraView::showsHeight(float y) const {
+    return !shownRows || (y >= shownRows->bottom && y <= shownRows->top);
+}
+
 Camera* Camera::main() {
     World* w = World::currentOrNull();
     if (!w) return nullptr;
@@ -43,7 +47,7 @@ CameraView Camera::mainView() {
 }
 
 CameraView Camera::view() const {
-    return {transform().position(), orthographicSize};
+    return {transform().position(), orthographicSize, shownRows};
 }
 
 }  // namespace engine

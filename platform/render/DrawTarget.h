@@ -3,6 +3,7 @@
 // rectangle, already in drawing order, already mapped to screen pixels (origin at the top left,
 // y down). A backend draws them; the recording target of the tests keeps them.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -21,6 +22,12 @@ struct ScreenQuad {
 
 enum class DrawKind { Sprite, Text, Rect };
 
+// A band of screen pixel rows, top above bottom (top < bottom).
+struct PixelRows {
+    float top = 0;
+    float bottom = 0;
+};
+
 struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     ScreenQuad quad;
@@ -28,6 +35,9 @@ struct DrawCommand {
     std::shared_ptr<Sprite> sprite;  // Sprite
     std::string text;                // Text: one line
     float emPixels = 0;              // Text: the font's em in screen pixels
+    // Where set, only these rows of the quad are drawn: a world object partly beyond the rows
+    // the camera shows the world in (Camera.h).
+    std::optional<PixelRows> clipRows;
 
     // Where it came from, for tests and diagnostics.
     const Component* source = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Scenery.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/UiCanvas.h"
@@ -25,6 +27,7 @@ constexpr float kCaretGap = 2.0f;
 struct Context {
     float alpha = 1;
     const UiCanvas* canvas = nullptr;
+    bool scenery = false;
 };
 
 struct Entry {
@@ -39,12 +42,18 @@ class Collector {
         : view_(Camera::mainView()),
           width_(static_cast<float>(Screen::width())),
           height_(static_cast<float>(Screen::height())),
-          time_(world.clock().time()) {}
+          time_(world.clock().time()) {
+        if (view_.shownRows) {
+            rows_ = PixelRows{view_.worldToScreenPoint({0, view_.shownRows->top, 0}).y,
+                              view_.worldToScreenPoint({0, view_.shownRows->bottom, 0}).y};
+        }
+    }
 
     void visit(GameObject& o, Context ctx) {
         if (o.isPendingDestroy() || !o.activeSelf()) return;
         if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) ctx.alpha *= g->alpha();
         if (auto* c = o.getComponent<UiCanvas>(); c && c->enabled()) ctx.canvas = c;
+        if (auto* s = o.getComponent<Scenery>(); s && s->enabled()) ctx.scenery = true;
         if (ctx.alpha > 0) {
             for (const auto& c : o.components()) {
                 if (!c->enabled() || c->isPendingDestroy()) continue;
@@ -85,9 +94,24 @@ class Collector {
                maxY > minY;
     }
 
+    // False when the world object lies wholly beyond the rows the camera shows; clips it to
+    // them when it lies partly beyond.
+    bool withinRows(DrawCommand& cmd) const {
+        if (!rows_) return true;
+        float minY = cmd.quad.corner[0].y, maxY = minY;
+        for (const Vec2& p : cmd.quad.corner) {
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        if (maxY <= rows_->top || minY >= rows_->bottom) return false;
+        if (minY < rows_->top || maxY > rows_->bottom) cmd.clipRows = rows_;
+        return true;
+    }
+
     void push(DrawCommand cmd, const Component& source, int order, const Context& ctx) {
         cmd.color.a *= ctx.alpha;
         if (cmd.color.a <= 0 || !onScreen(cmd.quad)) return;
+        if (!ctx.canvas && !ctx.scenery && !withinRows(cmd)) return;
         cmd.source = &source;
         cmd.ui = ctx.canvas != nullptr;
         cmd.sortingOrder = order;
@@ -190,6 +214,7 @@ class Collector {
     }
 
     CameraView view_;
+    std::optional<PixelRows> rows_;  // the shown rows on screen
     float width_;
     float height_;
     double time_;

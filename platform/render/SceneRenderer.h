@@ -7,7 +7,9 @@
 // world, lower sorting orders first; at equal orders the farther (larger z) first; then the
 // order of the scene's objects (depth first, a parent before its children). Within the UI, the
 // canvases by their sorting order, then the same rules. Group alpha (CanvasGroup) multiplies
-// into every colour below it; what ends fully transparent or off screen is left out.
+// into every colour below it; what ends fully transparent or off screen is left out. Where the
+// camera shows the world only between two heights, a world object wholly beyond them is left
+// out too and one partly beyond them is clipped to them; the UI and the scenery are not.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Resources.h"
+#include "platform/render/Scenery.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiAnchor.h"
 #include "platform/render/UiButton.h"
@@ -28,6 +29,8 @@ engine::GameObject& addScaledBackground(engine::World& world, engine::GameObject
     engine::GameObject& scaler = world.createObject("ScreenScaler");
     scaler.transform().setPosition(centre);
     scaler.addComponent<ScreenScaler>().camera = camera.ref();
+    // What stands under the scaler is the scenery: it fills the window at every shape.
+    scaler.addComponent<engine::Scenery>();
     // The hills stand on the window's bottom edge at every shape; a wide window loses sky.
     engine::GameObject& background = world.createObject("background", &scaler);
     auto& cover = background.addComponent<ScreenFit>();

@@ -69,6 +69,14 @@ void ScreenScaler::update() {
                      : engine::Vec2{corner_.x + width * 0.005f, corner_.y + height * 0.005f};
         engine::Transform& view = cam->transform();
         view.setPosition({centre.x, centre.y, view.position().z});
+        // A window taller than the frame shows the world only across the frame's height: what
+        // the scene parks above or below the frame stays out of view, as at 4:3.
+        const bool taller = fitFrame && heightRatio > 1.0f + 1e-4f;
+        if (taller) {
+            cam->shownRows = engine::CameraView::Rows{corner_.y, corner_.y + 7.68f};
+        } else {
+            cam->shownRows.reset();
+        }
         transform().setPosition({centre.x, centre.y, transform().position().z});
     }
     for (ScreenFit* fit : gameObject().getComponentsInChildren<ScreenFit>()) {

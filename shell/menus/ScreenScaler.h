@@ -40,7 +40,10 @@ class ScreenScaler : public engine::Component {
     // the scaler (the game scene): the camera stays centred where the scene put it and shows
     // the whole reference frame at the largest size that fits the screen, so the scene keeps
     // its proportions and nothing of it is cut off; what stands under the scaler (the
-    // background) is stretched to match, and the ratios say how much in world terms.
+    // background) is stretched to match, and the ratios say how much in world terms. Where the
+    // window is taller than the frame, the camera shows the world only across the frame's
+    // height (its shown rows), so what the scene parks above or below the frame stays out of
+    // view and out of reach; the scenery (Scenery) and the UI fill the window.
     bool fitFrame = false;
 
     int screenWidth = 0;

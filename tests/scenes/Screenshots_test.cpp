@@ -1,6 +1,7 @@
-// Pictures of every scene and of one question of every game, at the reference size and at
-// full HD, drawn by the renderer the window uses, into the build tree (screenshots/) to be
-// looked at: nothing a child must read or press may be cut off, overlap or be stretched.
+// Pictures of every scene and of one question of every game, at the reference size, at full HD
+// and at square and portrait shapes, drawn by the renderer the window uses, into the build tree
+// (screenshots/) to be looked at: nothing a child must read or press may be cut off, overlap or
+// be stretched.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,8 @@ struct Size {
     int width;
     int height;
 };
-constexpr Size kSizes[] = {{1024, 768}, {1920, 1080}};
+// Landscape, square and portrait windows.
+constexpr Size kSizes[] = {{1024, 768}, {1920, 1080}, {1000, 1000}, {768, 1024}, {1080, 1920}};
 
 std::string folder() {
     const std::string dir = std::string(LG_BINARY_DIR) + "/screenshots/";

@@ -1,8 +1,11 @@
 // The shell's screens at the window shapes a child meets, from 800 x 600 to 1920 x 1080 in 4:3,
-// 16:10 and 16:9: every button and every text is whole on screen, a tap on the middle of a drawn
-// button reaches that button, and no picture is drawn wider or taller than it is made. In the
-// game scene, at those shapes and at 5:4 and 21:9, no picture is drawn over an answer or the
-// question line, and the question line keeps clear of the sun.
+// 16:10 and 16:9, square, and portrait (768 x 1024, 1080 x 1920): every button and every text is
+// whole on screen, a tap on the middle of a drawn button reaches that button, every world object
+// a child presses (a sticker, an answer) is whole in view and takes a tap on its middle or lies
+// wholly out of view, and no picture is drawn wider or taller than it is made. In the game
+// scene, at those shapes and at 5:4 and 21:9, no picture is drawn over an answer or the
+// question line, the question line keeps clear of the sun, and what a game parks out of view
+// (the alphabet game's two spare cards) is neither drawn nor reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,15 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "games/language/alphabet/AlphabetOrder.h"
+#include "games/language/alphabet/CardColumn.h"
+#include "platform/ads/standin/PlaceholderAdView.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/Scenery.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/UiButton.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "scenes/GameFamilies.h"
@@ -35,8 +43,8 @@ namespace {
 struct WindowSize {
     int width, height;
 };
-constexpr WindowSize kSizes[] = {{800, 600},  {1024, 768}, {1200, 675},
-                                 {1280, 800}, {1600, 900}, {1920, 1080}};
+constexpr WindowSize kSizes[] = {{800, 600},   {1024, 768},  {1200, 675}, {1280, 800}, {1600, 900},
+                                 {1920, 1080}, {1000, 1000}, {768, 1024}, {1080, 1920}};
 // The game scene is also played on 5:4 and 21:9 screens.
 constexpr WindowSize kWiderAndTaller[] = {{1280, 1024}, {2560, 1080}};
 
@@ -98,6 +106,30 @@ class WindowSizesTest : public MenuWorld {
                 {topRight.x + slack, topRight.y + slack, 1e9f}};
     }
 
+    // What of the screen shows the world: the screen, cut to the rows the camera shows the
+    // world in.
+    static engine::Bounds worldInView() {
+        engine::Bounds shown = screenInWorld();
+        if (const auto rows = engine::Camera::mainView().shownRows) {
+            const float slack =
+                (shown.max.y - shown.min.y) / static_cast<float>(engine::Screen::height());
+            shown.min.y = std::max(shown.min.y, rows->bottom - slack);
+            shown.max.y = std::min(shown.max.y, rows->top + slack);
+        }
+        return shown;
+    }
+
+    // Where an object is shown: the whole screen for the UI and the scenery, the world's part
+    // of it for the rest.
+    static engine::Bounds viewOf(const engine::GameObject& o) {
+        return engine::UiCanvas::of(o) || engine::Scenery::holds(o) ? screenInWorld()
+                                                                    : worldInView();
+    }
+
+    static bool related(const engine::GameObject& a, const engine::GameObject& b) {
+        return within(a, b) || within(b, a);
+    }
+
     static bool inside(const engine::Bounds& box, const engine::Bounds& screen) {
         return box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
                box.min.y >= screen.min.y && box.max.y <= screen.max.y;
@@ -139,8 +171,24 @@ class WindowSizesTest : public MenuWorld {
         }
         for (auto* label : world.findObjectsOfType<engine::TextLabel>()) {
             if (!label->isActiveAndEnabled() || label->text().empty()) continue;
-            EXPECT_FALSE(cutOff(label->bounds(), screen))
+            EXPECT_FALSE(cutOff(label->bounds(), viewOf(label->gameObject())))
                 << label->gameObject().name() << " \"" << label->text() << "\" is cut off";
+        }
+        // What a child presses in the world: whole in view and reached by a tap on its middle,
+        // or wholly out of view (a card parked beyond the column, a bubble yet to come in).
+        for (auto* collider : world.findObjectsOfType<engine::Collider2D>()) {
+            engine::GameObject& o = collider->gameObject();
+            if (!collider->isActiveAndEnabled() || engine::UiCanvas::of(o)) continue;
+            if (!hidden.empty() && below(o, hidden)) continue;
+            const engine::Bounds2D b = collider->worldBounds();
+            if (b.size().x < 1e-3f || b.size().y < 1e-3f) continue;  // a bubble not yet grown
+            const engine::Bounds box{{b.min.x, b.min.y, 0}, {b.max.x, b.max.y, 0}};
+            const engine::Bounds view = viewOf(o);
+            if (!cutOff(box, view) && !inside(box, view)) continue;
+            EXPECT_TRUE(inside(box, view)) << o.name() << " is cut off";
+            const engine::GameObject* hit = engine::PointerInput::get().hitTest(b.center());
+            EXPECT_TRUE(hit && related(*hit, o)) << "a tap on the middle of " << o.name()
+                                                 << " reaches " << (hit ? hit->name() : "nothing");
         }
         if (!proportions) return;
         auto round = [](const engine::GameObject& o) {
@@ -291,6 +339,69 @@ TEST_F(WindowSizesTest, EveryGamesQuestionIsWholeAtEveryWindowShape) {
             checkScreen(what, "", false);
             checkNothingCovers(what);
         }
+    }
+}
+
+// The alphabet game's two parked cards wait out of view at every shape, portrait and square
+// included: five cards are drawn, and a press where a parked card stands inside the window
+// misses it.
+TEST_F(WindowSizesTest, TheAlphabetGameShowsItsFiveRowsAndNoParkedCard) {
+    scenes::registerGameFamilies();
+    std::vector<WindowSize> sizes(std::begin(kSizes), std::end(kSizes));
+    sizes.insert(sizes.end(), std::begin(kWiderAndTaller), std::end(kWiderAndTaller));
+    for (const WindowSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen::setSize(size.width, size.height);
+        shell::MainAppManager::getOrCreate().setLevel(99);
+        ASSERT_TRUE(load("GameScene"));
+        tw.step();
+        auto* game = dynamic_cast<games::AlphabetOrder*>(
+            shell::GameRegistry::find(*tw.find("GameManager"), games::AlphabetOrder::kClassName));
+        ASSERT_NE(game, nullptr);
+        game->SetupQuestion();
+        tw.stepSeconds(1.0);
+        std::vector<std::string> drawn;
+        for (const engine::DrawCommand& c : engine::SceneRenderer::collect(tw.world())) {
+            if (c.kind != engine::DrawKind::Text || !c.source) continue;
+            for (const auto& card : game->rectImage) {
+                if (card && within(c.source->gameObject(), *card.get())) drawn.push_back(c.text);
+            }
+        }
+        std::vector<std::string> rows;
+        for (int slot = games::alphabet::kFirstVisibleSlot;
+             slot <= games::alphabet::kLastVisibleSlot; ++slot) {
+            rows.emplace_back(game->wordList[static_cast<std::size_t>(slot)]);
+        }
+        EXPECT_EQ(drawn, rows);
+        const engine::CameraView view = engine::Camera::mainView();
+        for (std::size_t slot : {std::size_t{0}, games::kCardSlots - 1}) {
+            engine::GameObject* card = game->rectImage[slot].get();
+            ASSERT_NE(card, nullptr);
+            const engine::Vec3 at = card->transform().position();
+            const engine::Vec3 pixel = view.worldToScreenPoint(at);
+            if (pixel.y < 0 || pixel.y > static_cast<float>(size.height)) continue;
+            const engine::GameObject* hit = engine::PointerInput::get().hitTest({at.x, at.y});
+            EXPECT_FALSE(hit && related(*hit, *card)) << "the parked card in slot " << slot;
+        }
+    }
+}
+
+// The stand-in banner stands on the window's bottom edge, in its middle, at every shape.
+TEST_F(WindowSizesTest, TheBannerKeepsToTheWindowsBottomEdge) {
+    for (const WindowSize size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen::setSize(size.width, size.height);
+        ASSERT_TRUE(load("MenuScreenScene"));
+        tw.step();
+        engine::Ref<engine::GameObject> banner =
+            engine::ads::PlaceholderAdView::showBanner("general");
+        tw.step();
+        const engine::Bounds screen = screenInWorld();
+        const engine::Bounds face = tw.find("Face")->getComponent<engine::UiRect>()->bounds();
+        const float pixel = (screen.max.y - screen.min.y) / static_cast<float>(size.height);
+        EXPECT_NEAR(face.min.y, screen.min.y + pixel, 1.5f * pixel);
+        EXPECT_NEAR(face.center().x, (screen.min.x + screen.max.x) * 0.5f, pixel);
+        engine::ads::PlaceholderAdView::remove(banner);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/UiAnchor.h"
 #include "platform/render/UiButton.h"
 #include "platform/render/UiCanvas.h"
 #include "platform/render/UiCover.h"
@@ -56,10 +57,16 @@ const Color kFrame{0.35f, 0.35f, 0.42f, 1};
 Ref<GameObject> PlaceholderAdView::showBanner(const std::string& network) {
     World& world = World::current();
     GameObject& root = canvas(world, kBannerName, kBannerOrder, kBannerDepth);
+    // On the window's bottom edge, where a banner view stands, whatever the window's shape:
+    // the parts keep to the bottom, past the frame's margin below it.
     const Vec2 centre{512, kBannerHeight / 2};
     panel(world, root, "Frame", centre, {kBannerWidth + 4, kBannerHeight + 4}, kFrame, 0);
     panel(world, root, "Face", centre, {kBannerWidth, kBannerHeight}, kPaper, 1);
     text(world, root, "Label", centre, "Ad placeholder (" + network + ")", 22, kInk, 2);
+    for (std::size_t i = 0; i < root.transform().childCount(); ++i) {
+        root.transform().child(i)->gameObject().addComponent<UiAnchor>(Vec2{0, -1}, centre);
+    }
+    root.getComponent<UiCanvas>()->layout();
     return root.ref();
 }
 

@@ -227,7 +227,25 @@ void SdlDrawTarget::clearAround(const SDL_Rect* covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlDrawTarget::clipTo(const std::optional<PixelRows>& rows) {
+    if (!rows) {
+        if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
+        return;
+    }
+    // The clear goes to the whole frame, before anything is clipped.
+    clearAround(nullptr);
+    const int top = std::clamp(static_cast<int>(std::lround(rows->top)), 0, height_);
+    const int bottom = std::clamp(static_cast<int>(std::lround(rows->bottom)), top, height_);
+    const SDL_Rect rect{0, top, width_, bottom - top};
+    if (clipped_ && SDL_RectEquals(&rect, &clip_)) return;
+    clip_ = rect;
+    clipped_ = true;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
 void SdlDrawTarget::end() {
+    clipTo(std::nullopt);
     clearAround(nullptr);
     evictCopies(scaled_, frame_);
     evictSources(sprites_, frame_);
@@ -255,6 +273,7 @@ void SdlDrawTarget::keepOnly(const std::function<bool(std::uint64_t)>& kept) {
 }
 
 void SdlDrawTarget::draw(const DrawCommand& command) {
+    clipTo(command.clipRows);
     switch (command.kind) {
         case DrawKind::Sprite:
             if (command.sprite && !drawFromCopy(*command.sprite, command.quad, command.color) &&

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -139,6 +140,8 @@ class SdlDrawTarget : public DrawTarget {
     void drawQuad(const Cached* texture, const ScreenQuad& quad, Color color);
     // Clears the frame, once, where `covered` (null: nothing) will not be painted over.
     void clearAround(const SDL_Rect* covered);
+    // Limits what is drawn next to `rows` (none: the whole frame).
+    void clipTo(const std::optional<PixelRows>& rows);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -150,6 +153,8 @@ class SdlDrawTarget : public DrawTarget {
     int height_ = 0;
     SDL_Color background_{0, 0, 0, 255};
     bool clearPending_ = false;
+    bool clipped_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
     std::unordered_map<std::uint64_t, Cached> sprites_;
     std::unordered_map<std::string, Cached> texts_;
     std::unordered_map<ScaledKey, Cached, ScaledKeyHash> scaled_;

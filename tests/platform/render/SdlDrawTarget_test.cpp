@@ -133,6 +133,53 @@ TEST_F(SdlDrawTargetTest, ASmallTurnedPictureCoversItsTurnedShapeOnly) {
     expectNear(at(60, 20), {0, 0, 255}, 60, 20);
 }
 
+// A command clipped to rows of pixels paints only those rows, whatever path draws it: a picture
+// at its own size, a scaled one, a large turned one, a plain rectangle; the frame's clear is
+// not clipped, and what comes after is drawn whole again.
+TEST_F(SdlDrawTargetTest, AClippedCommandPaintsOnlyItsRows) {
+    auto own = engine::Sprite::solid("own", 40, 80, {1, 0, 0, 1});
+    auto white = engine::Sprite::solid("white", 10, 10, Color::white());
+    struct Case {
+        const char* what;
+        std::function<void(const std::optional<engine::PixelRows>&)> draw;
+    };
+    auto sprite = [&](const std::shared_ptr<engine::Sprite>& s, ScreenQuad q) {
+        return [this, s, q](const std::optional<engine::PixelRows>& rows) {
+            engine::DrawCommand c;
+            c.kind = engine::DrawKind::Sprite;
+            c.sprite = s;
+            c.quad = q;
+            c.color = {1, 0, 0, 1};
+            c.clipRows = rows;
+            target_->draw(c);
+        };
+    };
+    const Case cases[] = {
+        {"own size", sprite(own, rect(80, 10, 40, 80))},
+        {"scaled", sprite(white, rect(80, 10, 40, 80))},
+        {"turned", sprite(white, turned(100, 50, 80, 40, 90))},
+        {"rectangle",
+         [this](const std::optional<engine::PixelRows>& rows) {
+             engine::DrawCommand c;
+             c.quad = rect(80, 10, 40, 80);
+             c.color = {1, 0, 0, 1};
+             c.clipRows = rows;
+             target_->draw(c);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame([&] {
+            c.draw(engine::PixelRows{30, 70});
+            drawSprite(white, rect(10, 10, 20, 80), {0, 1, 0, 1});  // unclipped after it
+        });
+        for (int y : {31, 50, 69}) expectNear(at(100, y), {255, 0, 0}, 100, y);
+        for (int y : {15, 28, 72, 85}) expectNear(at(100, y), {0, 0, 255}, 100, y);
+        for (int y : {12, 50, 88}) expectNear(at(20, y), {0, 255, 0}, 20, y);
+        expectNear(at(190, 5), {0, 0, 255}, 190, 5);
+    }
+}
+
 // A picture scaled up past the frame's edges (a background wider than the window) is copied
 // only where it shows, and shows as if it had been copied whole.
 TEST_F(SdlDrawTargetTest, AScaledPictureIsCopiedOnlyWhereItIsOnScreen) {

@@ -54,6 +54,7 @@ TEST_F(ScreenPartsTest, ScalerStretchesTheFrameAndKeepsOnePixelPerHundredth) {
             camera.screenToWorldPoint({0.0f, static_cast<float>(s.height), 0.0f});
         EXPECT_NEAR(corner.x, 0.0f, 1e-4f);
         EXPECT_NEAR(corner.y, 0.0f, 1e-4f);
+        EXPECT_FALSE(camera.shownRows.has_value());
     }
     // A second scaler in the scene removes itself.
     engine::GameObject& second = tw.create("SecondScaler");
@@ -61,6 +62,51 @@ TEST_F(ScreenPartsTest, ScalerStretchesTheFrameAndKeepsOnePixelPerHundredth) {
     tw.step();
     EXPECT_EQ(tw.find("SecondScaler"), nullptr);
     EXPECT_EQ(shell::ScreenScaler::instance(), &scaler);
+}
+
+// A scaler that fits the frame keeps the camera where the scene put it and the whole 10.24 x
+// 7.68 frame in view in proportion: a wide window shows more at the sides, a tall or square one
+// has the frame from edge to edge and shows the world only across the frame's height.
+TEST_F(ScreenPartsTest, AFittedFrameIsWholeAtEveryShapeAndATallWindowShowsTheWorldOnlyInIt) {
+    struct Size {
+        int width, height;
+        float cameraSize;
+        bool rows;
+    };
+    const Size sizes[] = {
+        {1024, 768, 3.84f, false},    {1920, 1080, 3.84f, false},    {1000, 1000, 5.12f, true},
+        {768, 1024, 6.826667f, true}, {1080, 1920, 9.102222f, true},
+    };
+    engine::GameObject& cameraObject = tw.create("Main Camera");
+    cameraObject.transform().setPosition({1.5f, -0.2f, -10.0f});  // a frame off the origin
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    engine::GameObject& root = tw.create("ScreenScaler");
+    auto& scaler = root.addComponent<shell::ScreenScaler>();
+    scaler.camera = cameraObject.ref();
+    scaler.fitFrame = true;
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::setSize(s.width, s.height);
+        tw.step();
+        tw.step();  // a window resized in one frame is followed from the next
+        EXPECT_NEAR(camera.orthographicSize, s.cameraSize, 1e-4f);
+        const engine::Vec3 at = cameraObject.transform().position();
+        EXPECT_NEAR(at.x, 1.5f, 1e-5f);
+        EXPECT_NEAR(at.y, -0.2f, 1e-5f);
+        const auto w = static_cast<float>(s.width);
+        const auto h = static_cast<float>(s.height);
+        const engine::Vec3 bottomLeft = camera.screenToWorldPoint({0, h, 0});
+        const engine::Vec3 topRight = camera.screenToWorldPoint({w, 0, 0});
+        EXPECT_LE(bottomLeft.x, 1.5f - 5.12f + 1e-4f);
+        EXPECT_GE(topRight.x, 1.5f + 5.12f - 1e-4f);
+        EXPECT_LE(bottomLeft.y, -0.2f - 3.84f + 1e-4f);
+        EXPECT_GE(topRight.y, -0.2f + 3.84f - 1e-4f);
+        ASSERT_EQ(camera.shownRows.has_value(), s.rows);
+        if (s.rows) {
+            EXPECT_NEAR(camera.shownRows->bottom, -4.04f, 1e-4f);
+            EXPECT_NEAR(camera.shownRows->top, 3.64f, 1e-4f);
+        }
+    }
 }
 
 TEST_F(ScreenPartsTest, CounterShowsFiveAndTheSixthLeavesForTheProgressScene) {
