@@ -4,11 +4,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/MenuTour.h"
 #include "shell/menus/SceneNames.h"
+#include "tests/families/tally/TallyFamily.h"
 #include "tests/testkit/GlobalStateGuard.h"
 #include "tests/testkit/TestWorld.h"
 
@@ -41,6 +44,32 @@ TEST(MenuTourTest, WalksEveryScreenAndAnswersQuestionsWithoutAMissedPress) {
     EXPECT_EQ(tw.log().count("Year Entered Wrong"), 1) << "the gate refuses the wrong year";
     EXPECT_TRUE(tw.log().contains("opening likeus")) << "and lets the right one through";
     EXPECT_GT(shell::Autoplay::questions(), 20);
+    EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
+    EXPECT_FALSE(tw.log().contains("autoplay: stuck"));
+}
+
+// The tour takes the categories as the level screen offers them, a family's among them: the
+// shell's 1 to 12, the family's, then play-all 13 and 0, and round again.
+TEST(MenuTourTest, ToursEveryCategoryOfTheTableAFamilysToo) {
+    testkit::GlobalStateGuard guard;
+    testkit::TestWorld tw;
+    shell::GameRegistry::addFamily(tally::tallyFamily());
+    shell::Autoplay::reset();
+    shell::Autoplay::setEnabled(true);
+    shell::MenuTour::start(tw.world());
+    tw.find("MenuTour")->getComponent<shell::MenuTour>()->gameSeconds = 5.0f;
+    ASSERT_TRUE(tw.loadScene(shell::scenes::kMenuScreen));
+
+    std::vector<int> played;
+    for (int second = 0; second < 900 && played.size() < 16; ++second) {
+        tw.stepSeconds(1.0);
+        if (tw.world().sceneName() != shell::scenes::kGameScene) continue;
+        const int category = shell::MainAppManager::Instance()->getLevel();
+        if (played.empty() || played.back() != category) played.push_back(category);
+    }
+    const std::vector<int> expected{1,  2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, tally::kCategory,
+                                    13, 0, 1};
+    EXPECT_EQ(played, expected);
     EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
     EXPECT_FALSE(tw.log().contains("autoplay: stuck"));
 }
