@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/CategoryTable.h"
 #include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
@@ -51,6 +52,7 @@ TEST(MenuTourTest, WalksEveryScreenAndAnswersQuestionsWithoutAMissedPress) {
 // The tour takes the categories as the level screen offers them, a family's among them: the
 // shell's 1 to 12, the family's, then play-all 13 and 0, and round again.
 TEST(MenuTourTest, ToursEveryCategoryOfTheTableAFamilysToo) {
+    testkit::TestWorld::registerApplication();
     testkit::GlobalStateGuard guard;
     testkit::TestWorld tw;
     shell::GameRegistry::addFamily(tally::tallyFamily());
@@ -60,15 +62,19 @@ TEST(MenuTourTest, ToursEveryCategoryOfTheTableAFamilysToo) {
     tw.find("MenuTour")->getComponent<shell::MenuTour>()->gameSeconds = 5.0f;
     ASSERT_TRUE(tw.loadScene(shell::scenes::kMenuScreen));
 
+    // Every row, the tally's among them after the shell's, then play-all, and round again.
+    std::vector<int> expected;
+    for (const shell::CategoryRow* row : shell::categoryRows()) expected.push_back(row->category);
+    ASSERT_EQ(expected.back(), tally::kCategory);
+    expected.insert(expected.end(), {13, 0, 1});
     std::vector<int> played;
-    for (int second = 0; second < 900 && played.size() < 16; ++second) {
+    for (std::size_t second = 0; second < 60 * expected.size() && played.size() < expected.size();
+         ++second) {
         tw.stepSeconds(1.0);
         if (tw.world().sceneName() != shell::scenes::kGameScene) continue;
         const int category = shell::MainAppManager::Instance()->getLevel();
         if (played.empty() || played.back() != category) played.push_back(category);
     }
-    const std::vector<int> expected{1,  2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, tally::kCategory,
-                                    13, 0, 1};
     EXPECT_EQ(played, expected);
     EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
     EXPECT_FALSE(tw.log().contains("autoplay: stuck"));

@@ -97,6 +97,7 @@ TEST(NewFamilyTest, RowsThatTakeTheShellsOrAnotherFamilysPlaceAreLoggedAndUnused
         .routes = kRoutes,
         .prompts = kPrompts,
     };
+    const std::size_t before = shell::categoryRows().size();
     shell::GameRegistry::addFamily(tally::tallyFamily());
     shell::GameRegistry::addFamily(intruder);
     for (const char* line :
@@ -110,7 +111,7 @@ TEST(NewFamilyTest, RowsThatTakeTheShellsOrAnotherFamilysPlaceAreLoggedAndUnused
     EXPECT_EQ(shell::gameForDraw(*shell::categoryRow(tally::kCategory), 0), "TallyGame");
     EXPECT_EQ(shell::categoryRow(-2), nullptr);
     const std::vector<const shell::CategoryRow*> rows = shell::categoryRows();
-    ASSERT_EQ(rows.size(), 13u) << "the shell's twelve and the tally's";
+    ASSERT_EQ(rows.size(), before + 1) << "the tally's, and none of the intruder's";
     EXPECT_EQ(rows.back()->category, tally::kCategory);
     EXPECT_EQ(rows.back()->games.front().game, "TallyGame");
     EXPECT_EQ(shell::routeFor("multiply")->game, "MultiplyGame");
@@ -190,9 +191,10 @@ TEST(NewFamilyTest, TheLevelScreenOffersTheFamilysCategoryWholeAtEveryWindowShap
     testkit::GlobalStateGuard guard;
     ShapeGuard shape;
     testkit::TestWorld tw;
+    const std::size_t before = offered().size();
     shell::GameRegistry::addFamily(tally::tallyFamily());
     const std::vector<int> categories = offered();
-    ASSERT_EQ(categories.size(), 15u);
+    ASSERT_EQ(categories.size(), before + 1);
     for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::setSize(width, height);
@@ -226,9 +228,10 @@ TEST(NewFamilyTest, ManyCategoriesShareTheLevelScreensRoomWholeAtEveryWindowShap
         return rows;
     }();
     static const shell::GameFamily many{.name = "many", .categories = kRows};
+    const std::size_t before = offered().size();
     shell::GameRegistry::addFamily(many);
     const std::vector<int> categories = offered();
-    ASSERT_EQ(categories.size(), 26u);
+    ASSERT_EQ(categories.size(), before + 12);
     for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::setSize(width, height);
@@ -247,12 +250,15 @@ TEST(NewFamilyTest, TheStatsScreenCountsAndListsTheFamilysCategory) {
         return o ? o->getComponent<engine::UiText>()->text() : "(no " + name + ")";
     };
     ASSERT_TRUE(tw.loadScene(shell::scenes::kStatsScene));
-    EXPECT_EQ(text("Note"), "12 kinds of questions, and two mixed games.");
+    // 12 with the application's own categories alone.
+    const std::size_t kinds = shell::categoryRows().size();
+    EXPECT_EQ(text("Note"), std::to_string(kinds) + " kinds of questions, and two mixed games.");
 
     shell::GameRegistry::addFamily(tally::tallyFamily());
     ASSERT_TRUE(tw.loadScene(shell::scenes::kStatsScene));
     tw.step();
-    EXPECT_EQ(text("Note"), "13 kinds of questions, and two mixed games.");
+    EXPECT_EQ(text("Note"),
+              std::to_string(kinds + 1) + " kinds of questions, and two mixed games.");
     engine::GameObject* board = tw.find("Board");
     ASSERT_NE(board, nullptr);
     const engine::Bounds panel = board->getComponent<engine::UiRect>()->bounds();
