@@ -1,12 +1,15 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "app/ConfigRules.h"
+#include "shell/CategoryTable.h"
 
 namespace app {
 namespace {
@@ -33,12 +36,43 @@ bool parseWhole(const std::string& s, unsigned long long max, unsigned long long
     return true;
 }
 
+// The categories there are, as runs of numbers: "0 to 13", "0 to 13 or 21", "0 to 13, 15 or 21".
+std::string categoryNumbers() {
+    std::vector<int> numbers;
+    for (const shell::CategoryChoice& c : shell::categoryChoices()) numbers.push_back(c.category);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        runs.push_back(std::to_string(numbers[i]) +
+                       (j > i ? " to " + std::to_string(numbers[j]) : std::string()));
+        i = j + 1;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) out += i + 1 == runs.size() ? " or " : ", ";
+        out += runs[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 const char* usage() {
     return "usage: learning-game [--headless] [--seconds S] [--scene NAME] [--category N]\n"
            "                     [--seed N] [--log] [--data-dir DIR] [--screenshot FILE.png]\n"
-           "                     [--autoplay] [--assets DIR] [--config FILE] [--fullscreen]\n";
+           "                     [--autoplay] [--assets DIR] [--config FILE] [--fullscreen]\n"
+           "                     [--categories] [--help]\n";
+}
+
+std::string categoryList() {
+    std::string out;
+    for (const shell::CategoryChoice& c : shell::categoryChoices()) {
+        out += std::to_string(c.category) + "\t" + std::string(c.meaning) + "\n";
+    }
+    return out;
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -64,6 +98,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.autoplay = true;
         } else if (a == "--fullscreen") {
             o.fullScreen = true;
+        } else if (a == "--categories") {
+            o.listCategories = true;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n) || n < 0 || n > kMaxSeconds) {
@@ -82,9 +118,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.seed = static_cast<std::uint32_t>(whole);
         } else if (a == "--category") {
             if (!value(v)) return std::nullopt;
-            if (!parseWhole(v, kLastCategory, whole)) {
-                error = "--category takes a whole number from 0 to " +
-                        std::to_string(kLastCategory) + ", not '" + v + "'";
+            if (!parseWhole(v, INT_MAX, whole) || !shell::isCategory(static_cast<int>(whole))) {
+                error = "--category takes a category, " + categoryNumbers() +
+                        " (see --categories), not '" + v + "'";
                 return std::nullopt;
             }
             o.category = static_cast<int>(whole);

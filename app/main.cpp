@@ -149,11 +149,17 @@ int main(int argc, char** argv) {
     // freeing one gives its memory back; glibc would otherwise raise the threshold after the
     // first such free and keep later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The game families first: their categories are among those --category takes.
+    scenes::registerAll();
     std::string error;
     auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         if (!error.empty()) return fail(2, error + " (see --help)");
         std::fputs(app::usage(), stdout);
+        return 0;
+    }
+    if (options->listCategories) {
+        std::fputs(app::categoryList().c_str(), stdout);
         return 0;
     }
     engine::Log::setEcho(options->log);
@@ -244,7 +250,6 @@ int main(int argc, char** argv) {
     }
 
     shell::Autoplay::setEnabled(options->autoplay);
-    scenes::registerAll();
     if (options->category) shell::MainAppManager::getOrCreate().setLevel(*options->category);
     const std::string first = options->scene.value_or(scenes::kFirstScene);
     // Started at the menu, the scripted player walks the menus as a child does.

@@ -1,10 +1,14 @@
-// "LevelScreenScene": one picture button per category, 0 to 13, and the home button.
+// "LevelScreenScene": one picture button per category of the category table, play-all (0)
+// first and play-all (13) last, and the home button.
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/TextLabel.h"
+#include "scenes/CategoryPictures.h"
 #include "scenes/ShellScenes.h"
+#include "shell/CategoryTable.h"
 #include "shell/menus/KeepPlace.h"
 #include "shell/menus/ProgressBtnScript.h"
 #include "shell/menus/SceneNames.h"
@@ -18,13 +22,14 @@ namespace {
 using shell::screen::addButton;
 using shell::screen::pictureOr;
 
-constexpr int kCategories = 14;
-// Rows of five, five and four buttons.
+// Rows of five at full size, three of them: the fourteen buttons of the shell's categories stand
+// in rows of five, five and four. More buttons share the same room, smaller.
 constexpr int kPerRow = 5;
+constexpr int kRows = 3;
 constexpr float kButtonSize = 150.0f;
-constexpr float kColumnStep = 180.0f;
-constexpr float kRowStep = 172.0f;
-constexpr float kFirstRowY = 530.0f;
+constexpr engine::Vec2 kStep{180.0f, 172.0f};
+// The middle of the rows.
+constexpr engine::Vec2 kMiddle{512.0f, 358.0f};
 
 void build(engine::World& world) {
     engine::GameObject& camera = shell::screen::addCamera(world);
@@ -49,20 +54,23 @@ void build(engine::World& world) {
                          [](shell::ProgressBtnScript& s) { s.homebtnScreen(); });
     shell::screen::pinToWindow(home, {-1, 1});
 
-    for (int n = 0; n < kCategories; ++n) {
-        const int row = n / kPerRow;
-        const int column = n % kPerRow;
-        const int inRow = row < 2 ? kPerRow : kCategories - 2 * kPerRow;
-        const float x =
-            512.0f +
-            (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * kColumnStep;
-        const float y = kFirstRowY - static_cast<float>(row) * kRowStep;
-        const std::string number = std::to_string(n);
-        engine::GameObject& button = addButton(
-            world, canvas, "CategoryButton" + number, {x, y}, {kButtonSize, kButtonSize},
-            pictureOr("categories/category-" + number, 180, 180, {0.4f, 0.6f, 0.95f, 1}), {});
-        shell::screen::onTap(button, button.addComponent<shell::ProgressBtnScript>(),
-                             [n](shell::ProgressBtnScript& s) { s.gameSelect(n); });
+    const std::vector<shell::CategoryChoice> choices = shell::categoryChoices();
+    const int count = static_cast<int>(choices.size());
+    const scenes::CategoryGrid grid(count, kPerRow, kRows);
+    const float size = kButtonSize * grid.scale();
+    const float topY =
+        kMiddle.y + static_cast<float>(grid.rows() - 1) * 0.5f * kStep.y * grid.scale();
+    for (int i = 0; i < count; ++i) {
+        const shell::CategoryChoice choice = choices[static_cast<std::size_t>(i)];
+        const engine::Vec2 at = grid.offset(i, kStep);
+        engine::GameObject& button =
+            addButton(world, canvas, "CategoryButton" + std::to_string(choice.category),
+                      {kMiddle.x + at.x, topY + at.y}, {size, size},
+                      scenes::categoryPicture(choice.category), {});
+        scenes::labelPlainTile(world, button, choice, size);
+        shell::screen::onTap(
+            button, button.addComponent<shell::ProgressBtnScript>(),
+            [n = choice.category](shell::ProgressBtnScript& s) { s.gameSelect(n); });
     }
 }
 

@@ -1,8 +1,10 @@
 // "StatsScene": the grown-ups' overview. Three tabs on the left switch the views of the panel on
 // the right. This screen's camera shows one world unit per reference pixel (it sits at
 // (512, 384) with size 384), so the panel's world positions are those of the 1024 x 768 frame.
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -10,6 +12,7 @@
 #include "platform/render/UiImage.h"
 #include "platform/render/UiRect.h"
 #include "platform/render/UiText.h"
+#include "scenes/CategoryPictures.h"
 #include "scenes/ShellScenes.h"
 #include "shell/CategoryTable.h"
 #include "shell/menus/SceneNames.h"
@@ -49,34 +52,47 @@ std::string capitalised(std::string_view text) {
 
 void buildViews(engine::World& world, engine::GameObject& panel) {
     engine::GameObject& summary = addView(world, panel, "SummaryView", "All the games");
-    for (int n = 0; n < 14; ++n) {
-        const int row = n / 7;
-        const int column = n % 7;
-        addImage(
-            world, summary, "Category" + std::to_string(n),
-            {-252.0f + 84.0f * static_cast<float>(column), 90.0f - 95.0f * row}, {76, 76},
-            pictureOr("categories/category-" + std::to_string(n), 180, 180, {0.4f, 0.6f, 0.95f, 1}))
-            .getComponent<engine::UiImage>()
-            ->setSortingOrder(2);
+    // Every category as the level screen shows it, seven to a row and up to three rows at full
+    // size.
+    const std::vector<shell::CategoryChoice> choices = shell::categoryChoices();
+    const int count = static_cast<int>(choices.size());
+    const scenes::CategoryGrid grid(count, 7, 3);
+    const float size = 76.0f * grid.scale();
+    float lowest = 90.0f;
+    for (int i = 0; i < count; ++i) {
+        const shell::CategoryChoice choice = choices[static_cast<std::size_t>(i)];
+        const engine::Vec2 at = grid.offset(i, {84.0f, 95.0f});
+        engine::GameObject& picture =
+            addImage(world, summary, "Category" + std::to_string(choice.category),
+                     {at.x, 90.0f + at.y}, {size, size}, scenes::categoryPicture(choice.category));
+        picture.getComponent<engine::UiImage>()->setSortingOrder(2);
+        scenes::labelPlainTile(world, picture, choice, size);
+        lowest = std::min(lowest, 90.0f + at.y);
     }
-    addText(world, summary, "Note", {0, -130}, "12 kinds of questions, and two mixed games.", 28.0f,
+    const std::vector<const shell::CategoryRow*> rows = shell::categoryRows();
+    addText(world, summary, "Note", {0, std::min(-130.0f, lowest - size * 0.5f - 32.0f)},
+            std::to_string(rows.size()) + " kinds of questions, and two mixed games.", 28.0f,
             shell::screen::kInk)
         .setSortingOrder(2);
 
+    // Two columns of six lines at full size; more lines are closer and smaller.
     engine::GameObject& detailed = addView(world, panel, "DetaildView", "What each game teaches");
+    const int lines = std::max(6, static_cast<int>(rows.size() + 1) / 2);
+    const float scale = 6.0f / static_cast<float>(lines);
     int index = 0;
-    for (const shell::CategoryRow& row : shell::categoryTable()) {
-        const int column = index / 6;
-        const int line = index % 6;
+    for (const shell::CategoryRow* row : rows) {
+        const int column = index / lines;
+        const int line = index % lines;
         const float x = -300.0f + 305.0f * static_cast<float>(column);
-        const float y = 130.0f - 58.0f * static_cast<float>(line);
-        const std::string number = std::to_string(row.category);
-        addImage(world, detailed, "Picture" + number, {x + 20.0f, y}, {44, 44},
-                 pictureOr("categories/category-" + number, 180, 180, {0.4f, 0.6f, 0.95f, 1}))
+        const float y = 130.0f - 58.0f * scale * static_cast<float>(line);
+        const std::string number = std::to_string(row->category);
+        addImage(world, detailed, "Picture" + number, {x + 20.0f, y}, {44 * scale, 44 * scale},
+                 scenes::categoryPicture(row->category))
             .getComponent<engine::UiImage>()
             ->setSortingOrder(2);
-        engine::UiText& label = addText(world, detailed, "Name" + number, {x + 48.0f, y},
-                                        capitalised(row.meaning), 21.0f, shell::screen::kInk);
+        engine::UiText& label =
+            addText(world, detailed, "Name" + number, {x + 48.0f, y}, capitalised(row->meaning),
+                    21.0f * std::max(scale, 0.8f), shell::screen::kInk);
         label.setAnchor(engine::TextAnchor::MiddleLeft);
         label.setAlignment(engine::TextAlignment::Left);
         label.setSortingOrder(2);

@@ -73,29 +73,49 @@ std::span<const CategoryRow> categoryTable() {
     return kTable;
 }
 
-const CategoryRow* categoryRow(int category) {
-    if (category >= kFirstCategory && category <= kLastCategory) {
-        return &kTable[static_cast<std::size_t>(category - kFirstCategory)];
-    }
-    if (isPlayAll(category)) return nullptr;
+std::vector<const CategoryRow*> categoryRows() {
+    std::vector<const CategoryRow*> out;
+    for (const CategoryRow& row : kTable) out.push_back(&row);
+    const auto taken = [&out](int category) {
+        return std::any_of(out.begin(), out.end(),
+                           [category](const CategoryRow* r) { return r->category == category; });
+    };
     for (const GameFamily& family : GameRegistry::families()) {
         for (const CategoryRow& row : family.categories) {
-            if (row.category == category) return &row;
+            if (row.category > kPlayAll && !taken(row.category)) out.push_back(&row);
         }
+    }
+    return out;
+}
+
+const CategoryRow* categoryRow(int category) {
+    // The shell's rows are categories 1 to 12, in order.
+    if (category >= 1 && category <= static_cast<int>(kTable.size())) {
+        return &kTable[static_cast<std::size_t>(category - 1)];
+    }
+    for (const CategoryRow* row : categoryRows()) {
+        if (row->category == category) return row;
     }
     return nullptr;
 }
 
+std::vector<CategoryChoice> categoryChoices() {
+    std::vector<CategoryChoice> out{{kPlayAllUnchosen, kPlayAllMeaning}};
+    for (const CategoryRow* row : categoryRows()) out.push_back({row->category, row->meaning});
+    out.push_back({kPlayAll, kPlayAllMeaning});
+    return out;
+}
+
+bool isCategory(int category) {
+    return isPlayAll(category) || categoryRow(category) != nullptr;
+}
+
 std::vector<std::string_view> categoryGames() {
     std::vector<std::string_view> out;
-    const auto add = [&out](const CategoryRow& row) {
-        for (const GameByDraw& g : row.games) {
+    for (const CategoryRow* row : categoryRows()) {
+        for (const GameByDraw& g : row->games) {
             if (std::find(out.begin(), out.end(), g.game) == out.end()) out.push_back(g.game);
         }
-    };
-    for (const CategoryRow& row : kTable) add(row);
-    for (const GameFamily& family : GameRegistry::families()) {
-        for (const CategoryRow& row : family.categories) add(row);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "shell/GameDecider.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -78,12 +79,20 @@ void GameDecider::decideWhichGame() {
     }
     setBoardDrawing(*board, true);
 
+    const CategoryRow* row = nullptr;
     if (isPlayAll(randomGame_)) {
         playAll = true;
-        randomGame_ = engine::Random::range(kFirstCategory, kLastCategory + 1);
+        // Every category with the same chance. The shell's rows are categories 1 to 12 in
+        // order, so without a family's row this draws the category itself from 1 to 12.
+        const std::vector<const CategoryRow*> rows = categoryRows();
+        const int drawn = engine::Random::range(1, static_cast<int>(rows.size()) + 1);
+        row = rows[static_cast<std::size_t>(drawn - 1)];
+        randomGame_ = row->category;
+    } else {
+        row = categoryRow(randomGame_);
     }
 
-    if (const CategoryRow* row = categoryRow(randomGame_)) {
+    if (row) {
         const int drawn =
             row->draws ? engine::Random::range(row->drawMin, row->drawMax + 1) : row->drawMin;
         const std::string_view className = gameForDraw(*row, drawn);

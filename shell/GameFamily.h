@@ -17,10 +17,12 @@
 //   }
 //
 // The shell's tables hold the rows of the games that come with the application. A family whose
-// games are new brings its own rows with it: the category its games are drawn in (a number the
-// shell's table does not use), the tap keys that route to them and the prompt keys they queue.
-// A row whose category, tap key or prompt key the shell's table or an earlier family already
-// has is logged when the family is registered and never used.
+// games are new brings its own rows with it: the category its games are drawn in (a number above
+// 13, as 1 to 12 are the shell's and 0 and 13 play-all; the command line, the level and stats
+// screens, the mixed modes and the scripted player take it as they take the shell's), the tap
+// keys that route to them and the prompt keys they queue. A row whose category, tap key or prompt
+// key the shell's table or an earlier family already has is logged when the family is registered
+// and never used.
 #include <span>
 #include <string_view>
 

@@ -53,7 +53,9 @@ void GameRegistry::addFamily(const GameFamily& family) {
                            "; its row is not used");
     };
     for (const CategoryRow& row : family.categories) {
-        if (row.category >= 0 && row.category <= kLastCategory + 1) {
+        if (row.category < 0) {
+            refuse("category " + std::to_string(row.category) + " is below 0");
+        } else if (row.category <= kPlayAll) {
             refuse("category " + std::to_string(row.category) + " belongs to the shell");
         } else if (categoryRow(row.category)) {
             refuse("category " + std::to_string(row.category) + " is taken");

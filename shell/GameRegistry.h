@@ -27,8 +27,8 @@ class GameRegistry {
 
     // Registers a family's games and remembers its content and its table rows; a later family
     // of the same name replaces the content and rows of the earlier one. A row whose category,
-    // tap key or prompt key is taken already, or a category row within 0 to 13, is logged and
-    // never used.
+    // tap key or prompt key is taken already, or a category row not above 13 (the shell's rows
+    // and play-all), is logged and never used.
     static void addFamily(const GameFamily& family);
     // The registered families, in the order they were first added.
     static std::span<const GameFamily> families();

@@ -26,7 +26,6 @@ label() { if [ "$1" = menu ]; then echo "from the menu"; else echo "category $1"
 soak_one() {
   local category=$1 log="$work/$1.log" summary rc peak questions problem="" start
   # From the menu the stand-in ad networks show their placeholder adverts, which the player
-  # closes as a grown-up would.
   # closes as a grown-up would; the internet probe reaches a server of this machine, so the ad
   # scheduler takes the game for online.
   if [ "$category" = menu ]; then
@@ -61,7 +60,10 @@ mkdir -p "$work/www"
 probe_pid=$!
 trap 'kill "$probe_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-runs=(menu $(seq 0 13))
+# Every category the game has (its families' too), as it lists them.
+listed=$("$game" --categories) || { echo "soak: $game cannot list its categories"; exit 1; }
+mapfile -t categories < <(cut -f1 <<<"$listed")
+runs=(menu "${categories[@]}")
 pids=()
 for category in "${runs[@]}"; do
   # The probe's server is a job too.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the game in its real window, to be looked at: every scene, and the first question
-# of every category, at 1024x768 and at 1920x1080, each in a window of that size on a virtual
-# display of its own (Xvfb), made by the game's own --screenshot at the window's size.
+# of every category the game lists (its families' too), at 1024x768 and 1920x1080, portrait
+# 1080x1920 and 768x1024, and square 1000x1000, each in a window of that size on a virtual
+# display of its own (Xvfb), made by the game's own --screenshot at the window's size. SHOT_JOBS
+# (default 8) shots are taken side by side.
 #   tools/window-shots.sh GAME_BINARY [OUT_DIR]     (default OUT_DIR: screenshots/window beside
 #                                                   the game)
 set -euo pipefail
@@ -57,14 +59,17 @@ for scene in MenuScreenScene LevelScreenScene SettingScreen CreditScreen StatsSc
              ProgressScene; do
   shots+=("$scene|--scene $scene")
 done
-for category in $(seq 1 12); do
+# The categories of one kind of question each: all but the mixed ones.
+listed=$("$game" --categories) || { echo "window-shots: $game cannot list its categories"; exit 1; }
+categories=$(awk -F '\t' '$2 != "mixed" { print $1 }' <<<"$listed")
+for category in $categories; do
   shots+=("category-$category|--scene GameScene --category $category")
 done
 
 display=$(free_display 140)
 failed=0
 pids=()
-for size in 1024x768 1920x1080; do
+for size in 1024x768 1920x1080 1080x1920 768x1024 1000x1000; do
   for shot in "${shots[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || failed=1; done
     display=$(free_display $((display + 1)))

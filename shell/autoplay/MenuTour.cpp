@@ -1,11 +1,14 @@
 #include "shell/autoplay/MenuTour.h"
 
+#include <vector>
+
 #include "platform/ads/standin/PlaceholderAdView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/UiInputField.h"
+#include "shell/CategoryTable.h"
 #include "shell/autoplay/Autoplayer.h"
 #include "shell/menus/SceneNames.h"
 
@@ -116,8 +119,11 @@ engine::GameObject* MenuTour::chooseButton(const std::string& scene, double now)
     }
     if (scene == scenes::kLevelScreen) {
         if (toMenu_) return pressable("HomeButton");
-        engine::GameObject* b = pressable("CategoryButton" + std::to_string(category_));
-        if (b) category_ = category_ == 0 ? 1 : (category_ == 13 ? 0 : category_ + 1);
+        // The level screen's order (play-all 0, the rows, play-all 13), from the first row on.
+        const std::vector<CategoryChoice> choices = categoryChoices();
+        const int category = choices[(toured_ + 1) % choices.size()].category;
+        engine::GameObject* b = pressable("CategoryButton" + std::to_string(category));
+        if (b) ++toured_;
         return b;
     }
     if (scene == scenes::kGameScene) {

@@ -3,14 +3,15 @@
 // starts, at the menu: Play, a category, a while of questions (the game scene's Autoplayer
 // answers them), home, another category; every other game a visit to the menu, which takes in
 // turn the settings (the parent gate asked twice, with a wrong year and then a right one, and
-// the credits), the stats screen and the sticker screen. The categories come in turn, 1 to 13
-// and then play-all (0).
+// the credits), the stats screen and the sticker screen. The categories come in turn, every one
+// of the category table (the shell's 1 to 12, then the families'), then play-all 13 and 0.
 //
 // Every press goes where the button is drawn, through the real pointer. A press that reaches
 // another object or nothing is logged as "autoplay: a press on X reached Y", and a scene in
 // which it finds nothing to press for stuckSeconds as "autoplay: stuck in SCENE"; the soak fails
 // on both. A full-screen advert is closed by its close control first, as a grown-up would.
 // The object carrying it is kept across scene loads.
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -49,7 +50,8 @@ class MenuTour : public engine::Component {
     enum class Outing { Play, Settings, Stats, Stickers };
     Outing outing_ = Outing::Play;
     int outingCount_ = 0;
-    int category_ = 1;
+    // Categories pressed so far.
+    std::size_t toured_ = 0;
     bool toMenu_ = false;
     int settingStep_ = 0;
 

@@ -4,11 +4,15 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "shell/CategoryTable.h"
+#include "shell/GameRegistry.h"
 #include "shell/MainAppManager.h"
 #include "shell/autoplay/Autoplay.h"
 #include "shell/autoplay/MenuTour.h"
 #include "shell/menus/SceneNames.h"
+#include "tests/families/tally/TallyFamily.h"
 #include "tests/testkit/GlobalStateGuard.h"
 #include "tests/testkit/TestWorld.h"
 
@@ -41,6 +45,37 @@ TEST(MenuTourTest, WalksEveryScreenAndAnswersQuestionsWithoutAMissedPress) {
     EXPECT_EQ(tw.log().count("Year Entered Wrong"), 1) << "the gate refuses the wrong year";
     EXPECT_TRUE(tw.log().contains("opening likeus")) << "and lets the right one through";
     EXPECT_GT(shell::Autoplay::questions(), 20);
+    EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
+    EXPECT_FALSE(tw.log().contains("autoplay: stuck"));
+}
+
+// The tour takes the categories as the level screen offers them, a family's among them: the
+// shell's 1 to 12, the family's, then play-all 13 and 0, and round again.
+TEST(MenuTourTest, ToursEveryCategoryOfTheTableAFamilysToo) {
+    testkit::TestWorld::registerApplication();
+    testkit::GlobalStateGuard guard;
+    testkit::TestWorld tw;
+    shell::GameRegistry::addFamily(tally::tallyFamily());
+    shell::Autoplay::reset();
+    shell::Autoplay::setEnabled(true);
+    shell::MenuTour::start(tw.world());
+    tw.find("MenuTour")->getComponent<shell::MenuTour>()->gameSeconds = 5.0f;
+    ASSERT_TRUE(tw.loadScene(shell::scenes::kMenuScreen));
+
+    // Every row, the tally's among them after the shell's, then play-all, and round again.
+    std::vector<int> expected;
+    for (const shell::CategoryRow* row : shell::categoryRows()) expected.push_back(row->category);
+    ASSERT_EQ(expected.back(), tally::kCategory);
+    expected.insert(expected.end(), {13, 0, 1});
+    std::vector<int> played;
+    for (std::size_t second = 0; second < 60 * expected.size() && played.size() < expected.size();
+         ++second) {
+        tw.stepSeconds(1.0);
+        if (tw.world().sceneName() != shell::scenes::kGameScene) continue;
+        const int category = shell::MainAppManager::Instance()->getLevel();
+        if (played.empty() || played.back() != category) played.push_back(category);
+    }
+    EXPECT_EQ(played, expected);
     EXPECT_FALSE(tw.log().contains("autoplay: a press on"));
     EXPECT_FALSE(tw.log().contains("autoplay: stuck"));
 }

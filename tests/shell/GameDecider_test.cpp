@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -326,6 +328,63 @@ TEST_F(GameDeciderTest, EveryQuestionIsDrawnFromTheTickCount) {
         categories.insert(*drawn.begin());
     }
     EXPECT_GT(categories.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a family's category the mixed modes draw among 1 to 12 as they always did: the same
+// tick counts give the same categories and games.
+TEST_F(GameDeciderTest, WithoutAFamilysCategoryPlayAllDrawsAsItAlwaysDid) {
+    const std::vector<std::pair<int, std::string>> expected{
+        {10, "SynAntonyms"},    {12, "AlphabetOrder"}, {11, "SetHourHand"},   {8, "SpellingGame"},
+        {1, "MultiplyGame"},    {6, "DigitalValues"},  {6, "DigitalValues"},  {1, "MultiplyGame"},
+        {3, "CoinCoutingGame"}, {11, "WhatTimeReads"}, {11, "WhatTimeBasic"}, {4, "MathMinusGame"},
+        {8, "SpellingGame"},    {8, "SpellingGame"},   {11, "SetHourHand"},   {12, "AlphabetOrder"},
+    };
+    GameDecider& decider = buildManager();
+    world_.step(1.0f / 60);
+    for (int level : {0, 13}) {
+        holder_->setLevel(level);
+        std::vector<std::pair<int, std::string>> drawn;
+        for (std::int64_t i = 0; i < 16; ++i) {
+            const std::int64_t ticks = 638'400'000'000'000'000 + i * 98'765'431;
+            TickClock::setSource([ticks] { return ticks; });
+            setUps_.clear();
+            decider.decideWhichGame();
+            ASSERT_EQ(setUps_.size(), 1u);
+            drawn.emplace_back(decider.randomGame(), setUps_.front());
+        }
+        EXPECT_EQ(drawn, expected) << "category " << level;
+    }
+}
+
+// A family's category is one more category of the mixed draw, as likely as each of the shell's.
+TEST_F(GameDeciderTest, PlayAllDrawsAFamilysCategoryAsOftenAsEveryOther) {
+    static constexpr std::array<GameByDraw, 1> kGames{{{0, 0, "FamilyGame"}}};
+    static constexpr std::array<CategoryRow, 1> kRows{{{30, "a family's", false, 0, 0, kGames}}};
+    static const GameFamily family{.name = "family", .categories = kRows};
+    GameRegistry::addFamily(family);
+    ASSERT_EQ(categoryRows().size(), 13u);
+    GameDecider& decider = buildManager();
+    world_.step(1.0f / 60);
+    for (int level : {0, 13}) {
+        holder_->setLevel(level);
+        std::map<int, int> drawn;
+        setUps_.clear();
+        constexpr int kDraws = 13'000;
+        for (int i = 0; i < kDraws; ++i) {
+            decider.decideWhichGame();
+            ++drawn[decider.randomGame()];
+        }
+        EXPECT_EQ(drawn.size(), 13u) << "category " << level;
+        for (const auto& [category, times] : drawn) {
+            // 1000 expected; five standard deviations either way.
+            EXPECT_NEAR(times, kDraws / 13, 160) << "category " << category << " in " << level;
+        }
+        EXPECT_EQ(std::count(setUps_.begin(), setUps_.end(), "FamilyGame"), drawn[30]);
+    }
 }
 
 }  // namespace
