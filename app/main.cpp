@@ -149,8 +149,14 @@ int main(int argc, char** argv) {
     // freeing one gives its memory back; glibc would otherwise raise the threshold after the
     // first such free and keep later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The game families first: their categories are among those --category takes.
-    scenes::registerAll();
+    // The game families first: their categories are among those --category takes. What their
+    // registration logs (a refused row) is held until --log is known.
+    std::vector<std::string> registrationLog;
+    {
+        const engine::LogCapture capture;
+        scenes::registerAll();
+        registrationLog = capture.lines();
+    }
     std::string error;
     auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -163,6 +169,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::setEcho(options->log);
+    if (options->log) {
+        for (const std::string& line : registrationLog) std::fprintf(stderr, "%s\n", line.c_str());
+    }
     engine::LibraryNoise::routeToLog();
     if (options->configFile && !engine::Config::loadFile(*options->configFile, error)) {
         return fail(2, error);
