@@ -141,7 +141,8 @@ double DrawnFrame::contrast(PixelBox box) const {
     return ratio(stroke, background);
 }
 
-double DrawnFrame::textContrast(const engine::DrawCommand& text) const {
+double DrawnFrame::textContrast(const engine::DrawCommand& text,
+                                const std::vector<PixelBox>& hidden) const {
     const PixelBox box = clip(boxOf(text.quad));
     if (box.area() < 20) return 0;
     if (text.color.a < 0.99f) return contrast(box);
@@ -152,19 +153,34 @@ double DrawnFrame::textContrast(const engine::DrawCommand& text) const {
                         static_cast<int>(std::lround(text.color.b * 255))};
     const int w = box.x1 - box.x0 + 1, h = box.y1 - box.y0 + 1;
     std::vector<char> inked(static_cast<std::size_t>(w * h));
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 1);
+    bool anySeen = false, anyHidden = false;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = pixel(box.x0 + x, box.y0 + y);
+            const int px = box.x0 + x, py = box.y0 + y;
+            const bool under = std::any_of(hidden.begin(), hidden.end(), [&](const PixelBox& b) {
+                return px >= b.x0 && px <= b.x1 && py >= b.y0 && py <= b.y1;
+            });
+            if (under) {
+                seen[static_cast<std::size_t>(y * w + x)] = 0;
+                anyHidden = true;
+                continue;
+            }
+            anySeen = true;
+            const std::uint8_t* p = pixel(px, py);
             inked[static_cast<std::size_t>(y * w + x)] = std::abs(p[0] - ink[0]) <= kNear &&
                                                          std::abs(p[1] - ink[1]) <= kNear &&
                                                          std::abs(p[2] - ink[2]) <= kNear;
         }
     }
+    if (!anySeen) return 21;
     // What is behind the strokes: the pixels 2 to 4 away from them, past their soft edge.
     const std::vector<char> edge = dilate(inked, w, h, 1);
     const std::vector<char> reach = dilate(inked, w, h, 4);
     const double inkLum = luminance(text.color.r, text.color.g, text.color.b);
-    // Each part of the line on its own: cells a third of the line's height across.
+    // Each part of the line on its own: cells a third of the line's height across. A cell that
+    // shows only a sliver of what is behind its strokes (the rest hidden) is not judged.
+    constexpr std::size_t kLeastBehind = 16;
     const int side = std::max(4, h / 3);
     double lowest = 0;
     bool measured = false;
@@ -178,7 +194,7 @@ double DrawnFrame::textContrast(const engine::DrawCommand& text) const {
                 for (int x = x0; x < x1; ++x) {
                     const auto i = static_cast<std::size_t>(y * w + x);
                     strokes += inked[i];
-                    if (reach[i] && !edge[i]) {
+                    if (reach[i] && !edge[i] && seen[i]) {
                         const std::uint8_t* p = pixel(box.x0 + x, box.y0 + y);
                         behind.push_back(luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0));
                     }
@@ -190,7 +206,7 @@ double DrawnFrame::textContrast(const engine::DrawCommand& text) const {
             double r = 0;
             if (cell == side * side && strokes * 10 >= cell * 9) {
                 r = 1;
-            } else if (strokes < 2 || behind.size() < 4) {
+            } else if (strokes < 2 || behind.size() < kLeastBehind) {
                 continue;
             } else {
                 r = ratio(inkLum, mostCommon(behind));
@@ -199,7 +215,8 @@ double DrawnFrame::textContrast(const engine::DrawCommand& text) const {
             measured = true;
         }
     }
-    return measured ? lowest : contrast(box);
+    if (measured) return lowest;
+    return anyHidden ? 21 : contrast(box);
 }
 
 std::vector<std::string> DrawnFrame::unreadableWords(double least) const {
@@ -213,16 +230,17 @@ std::vector<std::string> DrawnFrame::unreadableWords(double least) const {
         }
         const PixelBox box = boxOf(c.quad);
         if (clip(box).area() * 2 < box.area()) continue;
-        // Under a panel's shade, or behind a picture: not a word of this frame.
-        const bool covered = std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                         commands_.end(), [&](const engine::DrawCommand& later) {
-                                             const PixelBox over = boxOf(later.quad);
-                                             return later.kind != engine::DrawKind::Text &&
-                                                    over.x0 <= box.x0 && over.y0 <= box.y0 &&
-                                                    over.x1 >= box.x1 && over.y1 >= box.y1;
-                                         });
-        if (covered) continue;
-        const double measured = textContrast(c);
+        std::vector<PixelBox> hidden;
+        for (std::size_t j = i + 1; j < commands_.size(); ++j) {
+            const engine::DrawCommand& later = commands_[j];
+            const PixelBox over = boxOf(later.quad);
+            if (later.kind == engine::DrawKind::Text || over.x1 < box.x0 || over.x0 > box.x1 ||
+                over.y1 < box.y0 || over.y0 > box.y1) {
+                continue;
+            }
+            hidden.push_back(over);
+        }
+        const double measured = textContrast(c, hidden);
         if (measured < least) {
             char figure[16];
             std::snprintf(figure, sizeof figure, "%.2f", measured);
