@@ -5,6 +5,7 @@
 //   const testkit::DrawnFrame frame = testkit::DrawnFrame::draw(tw.world(), file, 1024, 768);
 //   for (const engine::DrawCommand& c : frame.commands())
 //       if (c.kind == engine::DrawKind::Text) EXPECT_GE(frame.contrast(boxOf(c.quad)), 4.5);
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,24 @@ class DrawnFrame {
     // 20 pixels on the frame.
     double contrast(PixelBox box) const;
 
-    // Every line of text drawn on the frame (at least half of it on the frame, and not wholly
-    // under a picture drawn after it, such as the shade behind an open panel) that stands at
-    // less than `least` against what is behind it, as the text and its ratio.
+    // The contrast of a line of text against what lies right behind each part of it: its box is
+    // cut into cells a third of its height across, and in every cell that shows the text's own
+    // colour, that colour is measured against the most common brightness of the pixels 2 to 4
+    // away from its strokes. Pixels within `hidden` (the boxes of pictures drawn over the text)
+    // are not looked at. The lowest of those cells; 21 when every part is hidden; `contrast` of
+    // the box for see-through text, or text of which no pixel shows its colour.
+    double textContrast(const engine::DrawCommand& text,
+                        const std::vector<PixelBox>& hidden = {}) const;
+
+    // Every line of text drawn on the frame (at least half of it on the frame) that stands at
+    // less than `least` against what is behind any part of it, as the text and its ratio. What
+    // lies under a picture drawn after the text (the shade behind an open panel, a bubble
+    // floating past) is that picture's, not the text's.
     std::vector<std::string> unreadableWords(double least) const;
 
   private:
+    const std::uint8_t* pixel(int x, int y) const;
+
     std::vector<engine::DrawCommand> commands_;
     engine::RgbaImage image_;
 };

@@ -18,8 +18,6 @@
 namespace games {
 namespace {
 
-constexpr engine::Color kFound{0, 0, 1, 1};
-constexpr engine::Color kWrong{1, 0, 0, 1};
 constexpr int kTarget = 1;
 constexpr float kClosingWait = 3.0f;
 constexpr float kAdPoints = 1.0f;
@@ -118,7 +116,7 @@ void WordClassGame::widthsMeasured(float topWidth, float bottomWidth) {
 
 void WordClassGame::spinCorrect(int wordNum) {
     if (engine::TextLabel* text = labelText(wordNum)) {
-        text->setColor(kFound);
+        text->setColor(kFoundColour);
     } else {
         logLine("no word label " + std::to_string(wordNum));
     }
@@ -136,7 +134,7 @@ void WordClassGame::spinCorrect(int wordNum) {
 
 void WordClassGame::wrongAnswer(int wordNum) {
     if (engine::TextLabel* text = labelText(wordNum)) {
-        text->setColor(kWrong);
+        text->setColor(kWrongColour);
     } else {
         logLine("no word label " + std::to_string(wordNum));
     }

@@ -15,11 +15,17 @@
 
 #include "games/language/sentence/SentenceGame.h"
 #include "games/language/wordclass/WordClassVariant.h"
+#include "platform/core/Math.h"
 
 namespace games {
 
 class WordClassGame : public SentenceGame {
   public:
+    // A found word turns blue, a wrongly tapped one a deep red, as clear on the sky as the black
+    // of the other words.
+    static constexpr engine::Color kFoundColour{0, 0, 1, 1};
+    static constexpr engine::Color kWrongColour{0.72f, 0, 0, 1};
+
     explicit WordClassGame(const WordClassVariant& variant);
 
     std::string_view className() const override { return variant_.className; }

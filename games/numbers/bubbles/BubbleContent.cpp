@@ -17,10 +17,14 @@
 namespace games {
 namespace {
 
-// Sorting orders: bubbles over the machine (1), counters over both, the score screen on top.
+// Sorting orders, back to front: the machine (1), the effect bubbles (2, set by the game), the
+// counters, the number bubbles, the score screen. A number bubble floats in front of the
+// counters, hiding what it covers rather than mixing its number with their words; its number
+// shares its order and stands just in front of it, so that a bubble nearer the viewer hides the
+// numbers of those behind it.
+constexpr int kCounterOrder = 3;
 constexpr int kBubbleOrder = 4;
-constexpr int kBubbleNumberOrder = 5;
-constexpr int kCounterOrder = 8;
+constexpr float kNumberDepth = -0.0001f;
 constexpr int kPopupOrder = 30;
 constexpr int kPopupTextOrder = 31;
 constexpr int kButtonOrder = 32;
@@ -41,9 +45,10 @@ void buildBubble(engine::GameObject& root) {
     root.addComponent<engine::CircleCollider2D>().radius = 0.6f;
 
     engine::GameObject& number = engine::world().createObject("number", &root);
+    number.transform().setLocalPosition({0, 0, kNumberDepth});
     auto& label = number.addComponent<engine::TextLabel>("", 5.5f);
     label.setColor(kNumberInk);
-    label.setSortingOrder(kBubbleNumberOrder);
+    label.setSortingOrder(kBubbleOrder);
 }
 
 void buildCounterLabel(engine::GameObject& root) {

@@ -103,7 +103,7 @@ void BubbleGame::SetupQuestion() {
     q.bobbleGroup = group.ref();
 
     engine::GameObject& machine = w.createObject("musicBox");
-    machine.addComponent<engine::SpriteRenderer>(spriteList.at(0)).setSortingOrder(1);
+    machine.addComponent<engine::SpriteRenderer>(spriteList.at(0)).setSortingOrder(kMachineOrder);
     machine.transform().setPosition(kMachinePosition);
     machine.transform().setParent(&group.transform());
     q.musicBox = machine.ref();
@@ -187,8 +187,12 @@ bool BubbleGame::blowBubble(Question& q, bool effect) {
         return false;
     }
     engine::GameObject* machine = q.musicBox.get();
-    engine::GameObject* bubble =
-        engine::world().instantiate(bobblePrefabs, machine->transform().position());
+    engine::Vec3 at = machine->transform().position();
+    // Each number bubble a step nearer than the one before: a later bubble, drawn with its
+    // number in front of the earlier ones, hides what it covers rather than lying under their
+    // numbers, and takes the press where it is drawn on top.
+    if (!effect) at.z -= kBubbleDepthStep * static_cast<float>(i + 1);
+    engine::GameObject* bubble = engine::world().instantiate(bobblePrefabs, at);
     if (!bubble) return false;
     (effect ? q.bobblesFx : q.bobbles)[static_cast<std::size_t>(i)] = bubble->ref();
     const int ticket = ticketOf(q.serial, i);
@@ -215,10 +219,11 @@ bool BubbleGame::blowBubble(Question& q, bool effect) {
     }
     if (effect) {
         label->setText("");
-        if (spriteList.size() > 1 && spriteList.at(1)) {
-            if (auto* sprite = bubble->getComponent<engine::SpriteRenderer>()) {
-                sprite->setSprite(spriteList.at(1));
-            }
+        if (auto* sprite = bubble->getComponent<engine::SpriteRenderer>()) {
+            if (spriteList.size() > 1 && spriteList.at(1)) sprite->setSprite(spriteList.at(1));
+            // Just over the machine, behind the number bubbles and the words: see-through, an
+            // effect bubble would dim any number or word it crossed.
+            sprite->setSortingOrder(kMachineOrder + 1);
         }
         bubble->transform().setLocalScale({kEffectScale, kEffectScale, 0});
     } else {

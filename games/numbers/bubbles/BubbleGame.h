@@ -60,6 +60,7 @@ class BubbleGame : public shell::QuestionGame {
     static constexpr int kNumberBubbles = 20;
     static constexpr int kStartLives = 3;
     static constexpr engine::Vec3 kMachinePosition{9, 2, 0};
+    static constexpr int kMachineOrder = 1;
     static constexpr engine::Vec3 kPoppedLabelPosition{1.6f, 1.6f, 0};
     static constexpr engine::Vec3 kLivesLabelPosition{6.5f, 1.6f, 0};
     static constexpr engine::Vec3 kPopupPosition{5.01f, 3.5f, 0};
@@ -90,6 +91,8 @@ class BubbleGame : public shell::QuestionGame {
     static constexpr float kEffectLaunchTime = 5.0f;
     static constexpr float kEffectDriftTime = 20.0f;
     static constexpr float kEffectScale = 0.5f;
+    // How much nearer each number bubble of a question starts than the one before.
+    static constexpr float kBubbleDepthStep = 0.001f;
     // The numbers' red, deep enough to read on the pale bubble (contrast above 4.5:1).
     static constexpr engine::Color kNumberRed{0.6f, 0.0f, 0.0f, 1.0f};
 

@@ -162,8 +162,12 @@ TEST_P(WordClassGamesTest, WrongTapsTurnRedAndTheLastTargetEndsTheQuestion) {
     ASSERT_FALSE(others.empty());
 
     for (int i : others) tw.tap(*g.label(i));
+    // Still a red; how deep it must be to read on the sky, the readable-words test measures.
+    constexpr engine::Color wrong = games::WordClassGame::kWrongColour;
+    EXPECT_GT(wrong.r, 0.5f);
+    EXPECT_EQ(wrong.g + wrong.b, 0.0f);
     for (int i : others) {
-        EXPECT_EQ(g.labelText(i)->color(), (engine::Color{1, 0, 0, 1})) << i;
+        EXPECT_EQ(g.labelText(i)->color(), wrong) << i;
         EXPECT_FALSE(g.labelCollider(i)->enabled());
     }
     EXPECT_EQ(mascotState(), "No");
@@ -174,7 +178,7 @@ TEST_P(WordClassGamesTest, WrongTapsTurnRedAndTheLastTargetEndsTheQuestion) {
     clearSounds();
     for (std::size_t k = 0; k < targets.size(); ++k) {
         tw.tap(*g.label(targets[k]));
-        EXPECT_EQ(g.labelText(targets[k])->color(), (engine::Color{0, 0, 1, 1}));
+        EXPECT_EQ(g.labelText(targets[k])->color(), games::WordClassGame::kFoundColour);
         EXPECT_EQ(mascotState(), "Yes");
         const bool last = k + 1 == targets.size();
         // Before the last target the rest of the sentence still answers.
