@@ -28,6 +28,7 @@
 #include "platform/render/sdl/TtfFonts.h"
 #include "platform/sdl/LibraryNoise.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/web/HttpClient.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
         }
         fail(0, "the data folder " + dataFolder + " " + error +
                     ", so nothing will be kept (see --data-dir)");
+        // That line says it for every save of the run.
+        engine::AtomicFile::holdFailureNotice();
     }
     // From here on an interrupt ends the game at the top of the frame loop, through the same
     // clean way out as the end of play, even when it comes while the first scene is built.

@@ -81,6 +81,10 @@ AtomicFile::DiskCalls& AtomicFile::diskCalls() {
     return calls;
 }
 
+void AtomicFile::holdFailureNotice() {
+    failureNoticeGiven() = true;
+}
+
 void AtomicFile::resetFailureNotice() {
     failureNoticeGiven() = false;
 }

@@ -55,6 +55,9 @@ class AtomicFile {
     };
     static DiskCalls& diskCalls();
 
+    // Failed writes say nothing more on stderr: the caller has said already that nothing will
+    // be kept (a data folder that cannot keep files).
+    static void holdFailureNotice();
     // Lets the next failed write say so on stderr again (tests).
     static void resetFailureNotice();
 

@@ -230,6 +230,14 @@ TEST_F(StrictStartTest, AFolderThatCannotKeepTheSavesIsSaid) {
     EXPECT_EQ(r.err, "learning-game: the data folder " + file +
                          "/org.example.learninggame/ cannot be created (Not a directory), so "
                          "nothing will be kept (see --data-dir)\n");
+
+    // Nor in /proc, where the game's first saves are tried all the same: they fail without a
+    // further line, as that one said so already.
+    const GameRun inProc = runOnDefaultFolder({"--seconds", "0.1"}, "/proc/lg-none");
+    EXPECT_EQ(inProc.status, 0) << inProc.err;
+    EXPECT_EQ(inProc.err,
+              "learning-game: the data folder /proc/lg-none/org.example.learninggame/ cannot be "
+              "created (No such file or directory), so nothing will be kept (see --data-dir)\n");
 }
 
 TEST_F(StrictStartTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
