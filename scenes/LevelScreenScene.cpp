@@ -23,7 +23,8 @@ using shell::screen::addButton;
 using shell::screen::pictureOr;
 
 // Rows of five at full size, three of them: the fourteen buttons of the shell's categories stand
-// in rows of five, five and four. More buttons share the same room, smaller.
+// in rows of five, five and four, and a fifteenth fills the last row. More than fifteen share
+// the same room, smaller.
 constexpr int kPerRow = 5;
 constexpr int kRows = 3;
 constexpr float kButtonSize = 150.0f;

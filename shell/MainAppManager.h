@@ -1,6 +1,7 @@
 #pragma once
 // The category holder: keeps the category the child chose on the level screen across scene
-// loads. 1 to 12 select one category, 0 (nothing chosen yet) and 13 mean play-all mode.
+// loads. A category of the category table (the shell's 1 to 12, a family's above 13) selects
+// that category; 0 (nothing chosen yet) and 13 mean play-all mode.
 //
 // A single instance: the first holder created becomes Instance() and is kept across scene
 // loads; a later copy removes its own object at creation and leaves the kept category alone.
