@@ -23,7 +23,8 @@ bool inView(engine::Vec3 world) {
     const engine::CameraView view = engine::Camera::mainView();
     const engine::Vec2 half = view.worldSize() * 0.5f;
     return world.x >= view.position.x - half.x && world.x <= view.position.x + half.x &&
-           world.y >= view.position.y - half.y && world.y <= view.position.y + half.y;
+           world.y >= view.position.y - half.y && world.y <= view.position.y + half.y &&
+           view.showsHeight(world.y);
 }
 
 }  // namespace shell::drag

@@ -21,8 +21,10 @@ engine::Vec3 gripOffset(const engine::Transform& held, float depth);
 // While dragging: where the held object goes, the pointer's world point plus the offset.
 engine::Vec3 followPoint(engine::Vec3 offset, float depth);
 
-// True when the point (x and y) lies within what the main camera shows. A mouse can carry a
-// held object past the window's edge; one let go there is out of a child's reach.
+// True when the point (x and y) lies within what the main camera shows of the world: inside the
+// window and, at a window taller than the frame, between the camera's shown rows. A mouse can
+// carry a held object past the window's edge, and a finger past the rows (onto the mascot below
+// them, say); one let go there is neither drawn nor reached.
 bool inView(engine::Vec3 world);
 
 }  // namespace shell::drag

@@ -26,9 +26,10 @@ ParentLock& ParentGatePanel::build(engine::World& world) {
     engine::GameObject& panel = world.createObject("ParentGatePanel", &canvas);
     panel.transform().setLocalPosition({512, 384, 0});
 
-    // Wider than the screen, so the panel's shake never uncovers an edge.
+    // Wider and taller than any window, portrait ones too, so the margins beside the frame are
+    // dimmed and the panel's shake never uncovers an edge.
     engine::GameObject& backdrop =
-        addImage(world, panel, "Backdrop", {0, 0}, {1500, 1100},
+        addImage(world, panel, "Backdrop", {0, 0}, {4000, 3000},
                  engine::Sprite::solid("gate-backdrop", 4, 4, {0.05f, 0.08f, 0.2f, 0.6f}));
     backdrop.addComponent<engine::UiButton>();  // swallows taps, does nothing
 

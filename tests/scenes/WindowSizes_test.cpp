@@ -386,6 +386,46 @@ TEST_F(WindowSizesTest, TheAlphabetGameShowsItsFiveRowsAndNoParkedCard) {
     }
 }
 
+// The parent gate, at every shape: its panel is whole and takes its presses, and its backdrop
+// dims the whole window and takes a press anywhere else, so the screen behind it (its back
+// button in a window's corner) takes none while the gate is open.
+TEST_F(WindowSizesTest, TheParentGateCoversTheWholeWindow) {
+    for (const WindowSize size : kSizes) {
+        const std::string what =
+            "the parent gate at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(what);
+        engine::Screen::setSize(size.width, size.height);
+        ASSERT_TRUE(load("SettingScreen"));
+        tw.stepSeconds(1.0);
+        tapObject("Button-privacy");
+        tw.stepSeconds(1.0);
+        ASSERT_NE(tw.find("ParentGatePanel"), nullptr);
+        engine::GameObject* backdrop = tw.find("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        const engine::Bounds screen = screenInWorld();
+        EXPECT_TRUE(inside(screen, backdrop->getComponent<engine::UiRect>()->bounds()))
+            << "the window is not all dimmed";
+        const float inset = (screen.max.y - screen.min.y) * 0.02f;
+        for (const engine::Vec2 corner :
+             {engine::Vec2{screen.min.x + inset, screen.min.y + inset},
+              engine::Vec2{screen.min.x + inset, screen.max.y - inset},
+              engine::Vec2{screen.max.x - inset, screen.min.y + inset},
+              engine::Vec2{screen.max.x - inset, screen.max.y - inset}}) {
+            const engine::GameObject* hit = engine::PointerInput::get().hitTest(corner);
+            EXPECT_EQ(hit, backdrop)
+                << "a press in a corner reaches " << (hit ? hit->name() : "nothing");
+        }
+        for (auto* button : tw.world().findObjectsOfType<engine::UiButton>()) {
+            engine::GameObject& o = button->gameObject();
+            if (&o == backdrop || !below(o, "ParentGatePanel")) continue;
+            const engine::Bounds box = o.getComponent<engine::UiRect>()->bounds();
+            EXPECT_TRUE(inside(box, screen)) << o.name() << " is cut off";
+            const engine::Vec3 c = box.center();
+            EXPECT_EQ(engine::PointerInput::get().hitTest({c.x, c.y}), &o) << o.name();
+        }
+    }
+}
+
 // The stand-in banner stands on the window's bottom edge, in its middle, at every shape.
 TEST_F(WindowSizesTest, TheBannerKeepsToTheWindowsBottomEdge) {
     for (const WindowSize size : kSizes) {

@@ -13,6 +13,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/PointerInput.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "shell/GameDecider.h"
 #include "shell/MainAppManager.h"
@@ -41,6 +43,10 @@ engine::Vec2 hitCentre(const engine::GameObject& o) {
 
 class DragPiecesTest : public ::testing::Test {
   protected:
+    ~DragPiecesTest() override {
+        engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    }
+
     // The game scene with one category, stepped until its question takes drags.
     void open(int category) {
         shell::MainAppManager::getOrCreate().setLevel(category);
@@ -113,6 +119,26 @@ TEST_F(DragPiecesTest, ATileLetGoOnTheMascotStaysThereInSightAndTakesTheNextPres
     EXPECT_LT((tile->transform().position().xy() - onMascot).length(), 0.01f);
     expectPiecesOnTop();
     EXPECT_EQ(engine::PointerInput::get().hitTest(onMascot), tile);
+}
+
+// In a portrait window the mascot stands below the rows the world is shown in: a piece let go
+// there would be neither drawn nor reached, so it goes back.
+TEST_F(DragPiecesTest, APieceLetGoBelowTheShownRowsOfATallWindowGoesBack) {
+    engine::Screen::setSize(1080, 1920);
+    for (int category : {8, 9}) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        open(category);
+        std::vector<engine::GameObject*> made = pieces();
+        ASSERT_FALSE(made.empty());
+        engine::GameObject* piece = made.front();
+        const engine::Vec3 home = piece->transform().position();
+        const engine::Vec2 onMascot = mascot_->transform().position().xy();
+        ASSERT_FALSE(engine::Camera::mainView().showsHeight(onMascot.y));
+        tw.drag(hitCentre(*piece), onMascot);
+        tw.step();
+        EXPECT_LT(engine::Vec3::distance(piece->transform().position(), home), 0.01f);
+        EXPECT_EQ(engine::PointerInput::get().hitTest(hitCentre(*piece)), piece);
+    }
 }
 
 TEST_F(DragPiecesTest, ATileLetGoOnAButtonGoesHomeAndTheButtonTakesItsPress) {
