@@ -274,6 +274,9 @@ TEST(ReadableWordsTest, ANumberBubbleOverTheMachineAndAcrossAnEffectBubble) {
 
 TEST(ReadableWordsTest, TheBubblesScoreScreen) {
     testkit::GlobalStateGuard guard;
+    // The bubbles' numbers are drawn the same at every run, so a wrong one always comes.
+    std::int64_t ticks = 0;
+    engine::TickClock::setSource([&ticks] { return ++ticks * 7'777'777; });
     testkit::TestWorld tw;
     games::BubbleGame* game = loadBubbleGame(tw, "OddNumberGame");
     ASSERT_NE(game, nullptr);
