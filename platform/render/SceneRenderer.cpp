@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/input/PointerInput.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasGroup.h"
@@ -28,6 +29,7 @@ struct Context {
     float alpha = 1;
     const UiCanvas* canvas = nullptr;
     bool scenery = false;
+    bool held = false;  // under the object the pointer holds: a piece a finger drags
 };
 
 struct Entry {
@@ -43,6 +45,8 @@ class Collector {
           width_(static_cast<float>(Screen::width())),
           height_(static_cast<float>(Screen::height())),
           time_(world.clock().time()) {
+        if (const auto* pointer = world.findSystem<PointerInput>())
+            held_ = pointer->pressedObject();
         if (view_.shownRows) {
             rows_ = PixelRows{view_.worldToScreenPoint({0, view_.shownRows->top, 0}).y,
                               view_.worldToScreenPoint({0, view_.shownRows->bottom, 0}).y};
@@ -54,6 +58,7 @@ class Collector {
         if (auto* g = o.getComponent<CanvasGroup>(); g && g->enabled()) ctx.alpha *= g->alpha();
         if (auto* c = o.getComponent<UiCanvas>(); c && c->enabled()) ctx.canvas = c;
         if (auto* s = o.getComponent<Scenery>(); s && s->enabled()) ctx.scenery = true;
+        if (&o == held_) ctx.held = true;
         if (ctx.alpha > 0) {
             for (const auto& c : o.components()) {
                 if (!c->enabled() || c->isPendingDestroy()) continue;
@@ -111,7 +116,7 @@ class Collector {
     void push(DrawCommand cmd, const Component& source, int order, const Context& ctx) {
         cmd.color.a *= ctx.alpha;
         if (cmd.color.a <= 0 || !onScreen(cmd.quad)) return;
-        if (!ctx.canvas && !ctx.scenery && !withinRows(cmd)) return;
+        if (!ctx.canvas && !ctx.scenery && !ctx.held && !withinRows(cmd)) return;
         cmd.source = &source;
         cmd.ui = ctx.canvas != nullptr;
         cmd.sortingOrder = order;
@@ -218,6 +223,7 @@ class Collector {
     float width_;
     float height_;
     double time_;
+    const GameObject* held_ = nullptr;  // what the pointer holds, drawn beyond the rows too
     std::vector<Entry> entries_;
 };
 

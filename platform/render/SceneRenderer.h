@@ -9,7 +9,8 @@
 // canvases by their sorting order, then the same rules. Group alpha (CanvasGroup) multiplies
 // into every colour below it; what ends fully transparent or off screen is left out. Where the
 // camera shows the world only between two heights, a world object wholly beyond them is left
-// out too and one partly beyond them is clipped to them; the UI and the scenery are not.
+// out too and one partly beyond them is clipped to them; the UI, the scenery and what the
+// pointer holds (a piece a finger carries past them stays in sight until it is let go) are not.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -110,4 +110,21 @@ TEST_F(ShownRowsTest, TheWorldBeyondTheRowsIsNeitherDrawnNorReached) {
     EXPECT_EQ(hit({3, 8.5f}), &parked);
 }
 
+// A piece a finger carries past the rows stays in sight while it is held, and only then.
+TEST_F(ShownRowsTest, WhatThePointerHoldsIsDrawnBeyondTheRows) {
+    engine::GameObject& piece = square("piece", {7, 3.84f, 0});
+    auto& pointer = engine::PointerInput::get();
+    pointer.press(engine::Camera::mainView().worldToScreenPoint({7, 3.84f, 0}).xy());
+    world_.step(1.0f / 60);
+    ASSERT_EQ(pointer.pressedObject(), &piece);
+    piece.transform().setPosition({7, -0.8f, 0});  // below the rows, where the mascot stands
+    const engine::DrawCommand* held = drawnCommand("piece");
+    ASSERT_NE(held, nullptr);
+    EXPECT_FALSE(held->clipRows.has_value());
+
+    pointer.release(engine::Camera::mainView().worldToScreenPoint({7, -0.8f, 0}).xy());
+    world_.step(1.0f / 60);
+    EXPECT_EQ(drawnCommand("piece"), nullptr);
+}
+
 }  // namespace
