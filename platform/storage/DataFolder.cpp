@@ -150,7 +150,8 @@ bool DataFolder::canKeepFiles(const std::string& folder, std::string& error) {
     // a file is made. Its name is a save temporary's, so a crash right here leaves nothing that
     // the next start does not clear.
     std::string probe = withSeparator(folder) + ".write-check" +
-                        std::string(AtomicFile::kTemporaryInfix) + "XXXXXX";
+                        std::string(AtomicFile::kTemporaryInfix) +
+                        std::string(AtomicFile::kTemporaryUniqueChars, 'X');
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
         error = std::string("cannot be written (") + std::strerror(errno) + ")";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,21 @@ void expectButtonsWhole(testkit::TestWorld& tw, const std::vector<int>& categori
     }
 }
 
+// The level screen at every window shape: the buttons of `categories` whole at each, and what
+// `alsoAtEachShape` checks there.
+void expectLevelScreenWholeAtEveryShape(
+    testkit::TestWorld& tw, const std::vector<int>& categories,
+    const std::function<void()>& alsoAtEachShape = [] {}) {
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::setSize(width, height);
+        ASSERT_TRUE(tw.loadScene(shell::scenes::kLevelScreen));
+        tw.stepSeconds(1.5);
+        expectButtonsWhole(tw, categories);
+        alsoAtEachShape();
+    }
+}
+
 // The text written on a picture, or "" when there is none.
 std::string labelOn(const engine::GameObject* picture) {
     const engine::Transform* label = picture ? picture->transform().find("Label") : nullptr;
@@ -195,16 +211,11 @@ TEST(NewFamilyTest, TheLevelScreenOffersTheFamilysCategoryWholeAtEveryWindowShap
     shell::GameRegistry::addFamily(tally::tallyFamily());
     const std::vector<int> categories = offered();
     ASSERT_EQ(categories.size(), before + 1);
-    for (const auto& [width, height] : kShapes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::setSize(width, height);
-        ASSERT_TRUE(tw.loadScene(shell::scenes::kLevelScreen));
-        tw.stepSeconds(1.5);
-        expectButtonsWhole(tw, categories);
+    ASSERT_NO_FATAL_FAILURE(expectLevelScreenWholeAtEveryShape(tw, categories, [&tw] {
         // Without a picture of its own the button is the plain tile with its meaning on it.
         EXPECT_EQ(labelOn(tw.find("CategoryButton21")), "tallies");
         EXPECT_EQ(labelOn(tw.find("CategoryButton1")), "") << "the shell's have their pictures";
-    }
+    }));
 
     tw.tap(*tw.find("CategoryButton21"));
     tw.step();
@@ -232,13 +243,7 @@ TEST(NewFamilyTest, ManyCategoriesShareTheLevelScreensRoomWholeAtEveryWindowShap
     shell::GameRegistry::addFamily(many);
     const std::vector<int> categories = offered();
     ASSERT_EQ(categories.size(), before + 12);
-    for (const auto& [width, height] : kShapes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::setSize(width, height);
-        ASSERT_TRUE(tw.loadScene(shell::scenes::kLevelScreen));
-        tw.stepSeconds(1.5);
-        expectButtonsWhole(tw, categories);
-    }
+    expectLevelScreenWholeAtEveryShape(tw, categories);
 }
 
 TEST(NewFamilyTest, TheStatsScreenCountsAndListsTheFamilysCategory) {
